@@ -66,7 +66,8 @@ function(fundara_add_fuzzer name)
         add_test(NAME fuzz-${name}-run
                  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
                          $<TARGET_FILE:fuzz-${name}> -max_total_time=${FUNDARA_FUZZ_SECONDS}
-                         -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 ${work} ${corpus})
+                         -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 -artifact_prefix=${work}/
+                         ${work} ${corpus})
         set_tests_properties(fuzz-${name}-run PROPERTIES FIXTURES_REQUIRED fuzz-${name}-work)
         add_test(NAME fuzz-${name}-work COMMAND ${CMAKE_COMMAND} -E make_directory ${work})
         set_tests_properties(fuzz-${name}-work PROPERTIES FIXTURES_SETUP fuzz-${name}-work)
