@@ -9,9 +9,11 @@ function(fundara_setup_sanitizers)
 endfunction()
 
 # Warnings are errors on our own code; third-party headers come in as system headers.
+# GCC 12's -Wrestrict misfires inside std::string at -O3 (GCC bug 105329), so it stays off there.
 function(fundara_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                             -Wno-sign-conversion -Werror)
+                                             -Wno-sign-conversion -Werror
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 function(fundara_library target)

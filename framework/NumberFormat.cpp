@@ -89,18 +89,16 @@ std::string FormatFixed(double value, int decimals, std::string_view decimalSepa
     decimals = std::max(decimals, 0);
 
     ExactDecimal number = exactDecimal(std::fabs(value));
-    if (number.pointPosition > maxSignificantDigits)
-        return (std::signbit(value) ? "-" : "") + scientific(number, decimalSeparator);
-
     const int first = firstSignificant(number.digits);
-    if (first >= 0)
+    if (first >= 0 && number.pointPosition <= maxSignificantDigits)
         roundTo(number, std::min(number.pointPosition + decimals, first + maxSignificantDigits));
-    if (number.pointPosition > maxSignificantDigits)
-        return (std::signbit(value) ? "-" : "") + scientific(number, decimalSeparator);
 
-    const bool showsNonZero = firstSignificant(number.digits) >= 0;
-    const std::string text = fixed(number, decimals, decimalSeparator);
-    return (std::signbit(value) && showsNonZero ? "-" : "") + text;
+    std::string text = std::signbit(value) && firstSignificant(number.digits) >= 0 ? "-" : "";
+    if (number.pointPosition > maxSignificantDigits)
+        text += scientific(number, decimalSeparator);
+    else
+        text += fixed(number, decimals, decimalSeparator);
+    return text;
 }
 
 } // namespace fundara::framework

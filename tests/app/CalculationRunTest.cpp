@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopRow{"ZeroFrictionAngle", {2, 2, 0.5, 0.5, 18, 30, 5, 0, 5, 270, 70}, FaultKind::DivisionByZero, 8},
         // DA-1,2 with its factored angle fits; DA-1,1 overflows.
         StopRow{"SteepFrictionAngle", {2, 2, 0.5, 0.5, 18, 30, 5, 89.77, 5, 270, 70}, FaultKind::Overflow, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace fundara::app

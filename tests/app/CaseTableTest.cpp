@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputRow{"TooFewFields", std::string(header) + "2,2,0.5\n", 2, 0, "3 fields where the header has 11"},
         BadInputRow{"TooManyFields", std::string(header) + "2,2,0.5,0.5,18,30,5,20,5,270,70,1\n", 2, 0,
                     "12 fields"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace fundara::app::calc

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfWeightRow{"TableJustAboveTheTop", 2, 2, 1.0, 0.5, 0.5 - 1e-6, (9 + 15) * 4.0 - 4e-5},
                       SelfWeightRow{"ZeroWidth", 0, 2, 1.0, 0.5, 5.0, 0.0},
                       SelfWeightRow{"ZeroLength", 2, 0, 1.0, 0.5, 5.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DesignAction, DefaultInputsPerApproach) {
     const FootingCase footing = defaultCase();

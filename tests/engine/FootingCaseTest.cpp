@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.1 + 0.2 is a hair above 0.3: typed at the top of the footing, it is across it.
         WaterRow{"TypedAtTheTopDespiteRounding", 0.1, 0.1 + 0.2, 0.3, GroundwaterCase::AcrossFooting,
                  18.0 * 0.3 + 8.0 * 0.1, 8.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FootingCase, AcceptsAWidthAboveTheLength) {
     EXPECT_DOUBLE_EQ(defaultCaseWith([](FootingCase& f) { f.width = 4.0; }).aspectRatio(), 2.0);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UndrainedRow{"WidthTwiceTheLength", 4, 2, 30, (Nc * 30 * 1.4 + 18) * 8},
                       UndrainedRow{"StripLike", 1, 1000, 30, (Nc * 30 * 1.0002 + 18) * 1000},
                       UndrainedRow{"NegativeStrength", 2, 2, -30, (-Nc * 30 * 1.2 + 18) * 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BearingFactors, AtTwentyDegreesAndAtTheFactoredAngle) {
     const BearingFactors at20 = bearingFactors(20.0);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrainedRow{"NoCohesion", 0.5, 0.5, 20, 0, 5.0, 1233.402 - 5 * 14.8347 * 1.40536 * 4},
         // Typed at the base, 0.1 + 0.7 = 0.8 is at the base (1110 if compared bit for bit).
         DrainedRow{"TableTypedAtTheBase", 0.1, 0.7, 20, 5, 0.8, 999.681}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct FaultRow {
     const char* name;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                  DrainageCondition::Undrained, FaultKind::Overflow},
         FaultRow{"DrainedHugeWidth", defaultCaseWith([](FootingCase& f) { f.width = 1e200; }),
                  DrainageCondition::Drained, FaultKind::Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DrainedResistance, AngleNearTheRightAngleOverflowsOnlyWhereNqLeavesTheRange) {
     // e^(pi tan phi) leaves the range of a double once tan phi > 225.9, at about 89.746 degrees;
