@@ -30,9 +30,11 @@ double selfWeight(const FootingCase& footing) {
     case GroundwaterCase::BelowBase:
         return ((gamma * h2 + footingUnitWeight * h1) * A).value();
     case GroundwaterCase::AcrossFooting:
-        return ((gamma * h2 + footingUnitWeight * (w - h2) + submergedFootingUnitWeight * (D - w)) * A).value();
+        return ((gamma * h2 + footingUnitWeight * (w - h2) + submergedFootingUnitWeight * (D - w)) * A)
+            .value();
     case GroundwaterCase::InCover:
-        return ((gamma * w + (gamma - waterUnitWeight) * (h2 - w) + submergedFootingUnitWeight * h1) * A).value();
+        return ((gamma * w + (gamma - waterUnitWeight) * (h2 - w) + submergedFootingUnitWeight * h1) * A)
+            .value();
     }
     return 0;
 }

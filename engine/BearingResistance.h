@@ -11,8 +11,8 @@
 
 namespace fundara::engine {
 
-constexpr double waterUnitWeight = 10.0;          // kN/m3
-constexpr double footingUnitWeight = 25.0;        // kN/m3
+constexpr double waterUnitWeight = 10.0;   // kN/m3
+constexpr double footingUnitWeight = 25.0; // kN/m3
 constexpr double submergedFootingUnitWeight = footingUnitWeight - waterUnitWeight;
 
 // Depths typed to the centimetre can sum to a double a hair away from the same depth typed
@@ -83,6 +83,8 @@ double designResistance(const FootingCase& footing, DrainageCondition condition,
 double equivalentSafetyFactor(double Rd, const FootingCase& footing, DesignApproach approach);
 
 // The check is met only when FS is strictly above 1.
-constexpr bool passes(double FS) { return FS > 1.0; }
+constexpr bool passes(double FS) {
+    return FS > 1.0;
+}
 
 } // namespace fundara::engine

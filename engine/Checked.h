@@ -41,9 +41,17 @@ private:
     double value_;
 };
 
-inline Checked exp(Checked x) { return Checked::result(std::exp(x.value())); }
-inline Checked tan(Checked x) { return Checked::result(std::tan(x.value())); }
-inline Checked sin(Checked x) { return Checked::result(std::sin(x.value())); }
-inline Checked atan(Checked x) { return Checked::result(std::atan(x.value())); }
+inline Checked exp(Checked x) {
+    return Checked::result(std::exp(x.value()));
+}
+inline Checked tan(Checked x) {
+    return Checked::result(std::tan(x.value()));
+}
+inline Checked sin(Checked x) {
+    return Checked::result(std::sin(x.value()));
+}
+inline Checked atan(Checked x) {
+    return Checked::result(std::atan(x.value()));
+}
 
 } // namespace fundara::engine

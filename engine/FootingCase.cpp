@@ -3,11 +3,17 @@
 
 namespace fundara::engine {
 
-double FootingCase::area() const { return (Checked(width) * length).value(); }
+double FootingCase::area() const {
+    return (Checked(width) * length).value();
+}
 
-double FootingCase::baseDepth() const { return (Checked(h1) + h2).value(); }
+double FootingCase::baseDepth() const {
+    return (Checked(h1) + h2).value();
+}
 
-double FootingCase::aspectRatio() const { return (Checked(width) / length).value(); }
+double FootingCase::aspectRatio() const {
+    return (Checked(width) / length).value();
+}
 
 GroundwaterCase FootingCase::groundwaterCase() const {
     const double D = baseDepth();
@@ -25,7 +31,9 @@ double FootingCase::effectiveOverburden() const {
     return (Checked(gamma) * water + (Checked(gamma) - waterUnitWeight) * (D - water)).value();
 }
 
-double FootingCase::totalOverburden() const { return (Checked(gamma) * baseDepth()).value(); }
+double FootingCase::totalOverburden() const {
+    return (Checked(gamma) * baseDepth()).value();
+}
 
 double FootingCase::unitWeightBelowBase() const {
     const bool tableReachesBase = water - baseDepth() <= depthTolerance;

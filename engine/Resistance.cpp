@@ -9,8 +9,12 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-Checked radians(Checked degrees) { return degrees * pi / 180.0; }
-Checked degrees(Checked radians) { return radians * 180.0 / pi; }
+Checked radians(Checked degrees) {
+    return degrees * pi / 180.0;
+}
+Checked degrees(Checked radians) {
+    return radians * 180.0 / pi;
+}
 
 // With no factor on tan phi' the input angle is used as it is, without a round trip through
 // the arctangent.
@@ -58,7 +62,8 @@ double drainedResistance(const FootingCase& footing, DesignApproach approach) {
 
     const Checked qEffective = footing.effectiveOverburden();
     const Checked gammaBelow = footing.unitWeightBelowBase();
-    const Checked qR = cd * N.Nc * sc + qEffective * Nq * sq + 0.5 * gammaBelow * footing.width * N.Ngamma * sgamma;
+    const Checked qR =
+        cd * N.Nc * sc + qEffective * Nq * sq + 0.5 * gammaBelow * footing.width * N.Ngamma * sgamma;
     return (qR / factors.gammaR * footing.width * footing.length).value();
 }
 

@@ -17,7 +17,8 @@ struct ExactDecimal {
 
 ExactDecimal exactDecimal(double magnitude) {
     char buffer[1500];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 1074).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 1074).ptr;
     std::string_view text(buffer, size_t(end - buffer));
     const size_t point = text.find('.');
     std::string integer(text.substr(0, point));

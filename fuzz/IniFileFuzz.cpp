@@ -6,7 +6,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fundara::platform::IniFile::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto file =
+        fundara::platform::IniFile::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
     file.ReadString("Form1", "width", "@");
     file.ReadInteger("form1", "LOOKUPCOUNT", 0);
     file.SectionExists("x");

@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using fundara::platform::SettingsStore;
     try {
-        const auto store = SettingsStore::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
+        const auto store =
+            SettingsStore::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
         const std::string text = store.Text();
         if (SettingsStore::FromText(text).Text() != text)
             std::abort();

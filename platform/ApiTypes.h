@@ -52,8 +52,8 @@ struct RECT {
 
 // Handles are opaque pointer-sized values that encode a table index and a generation; they are
 // never dereferenced (see HandleTable.h), so a stale one is detected, not followed.
-#define FUNDARA_DECLARE_HANDLE(name)                                                                           \
-    struct name##__;                                                                                           \
+#define FUNDARA_DECLARE_HANDLE(name)                                                                         \
+    struct name##__;                                                                                         \
     using name = name##__*
 
 using HANDLE = void*;

@@ -10,8 +10,7 @@ namespace fundara::platform {
 // packed into one pointer-sized value. Freeing a slot bumps its generation, so every handle to
 // the old object stops resolving instead of reaching whatever takes the slot next. Index 0 is
 // never used, so a null handle never resolves.
-template <typename Object>
-class HandleTable {
+template <typename Object> class HandleTable {
 public:
     HandleTable() : slots_(1) {}
 
@@ -41,8 +40,7 @@ public:
         return std::move(slot.object);
     }
 
-    template <typename Visit>
-    void ForEach(Visit visit) const {
+    template <typename Visit> void ForEach(Visit visit) const {
         for (size_t i = 1; i < slots_.size(); ++i)
             if (slots_[i].object)
                 visit(Pack(uint32_t(i), slots_[i].generation), *slots_[i].object);

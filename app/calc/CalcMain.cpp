@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     try {
         cases = ReadCaseTable(*text);
     } catch (const InputError& error) {
-        std::cerr << "fundara-calc: " << options.file.value_or("standard input") << ": " << error.what() << '\n';
+        std::cerr << "fundara-calc: " << options.file.value_or("standard input") << ": " << error.what()
+                  << '\n';
         return exitInputError;
     }
 

@@ -41,7 +41,8 @@ struct ResultRow {
 // Holds back each cell's Vd and Rd until its FS is known, since they share one row.
 class RowSink : public CellSink {
 public:
-    RowSink(std::ostream& out, FigureStyle style, const std::string& name) : out_(out), style_(style), name_(name) {}
+    RowSink(std::ostream& out, FigureStyle style, const std::string& name)
+        : out_(out), style_(style), name_(name) {}
 
     void BeginCell(DrainageCondition condition, DesignApproach approach) override {
         condition_ = condition;
@@ -62,18 +63,25 @@ public:
     void Fault(const ArithmeticFault& fault) {
         if (pending_)
             Write(*pending_);
-        Write({"fault", std::string(caption(approach_)), "", "", "", "", "", std::string(fault.what()) + "."});
+        Write(
+            {"fault", std::string(caption(approach_)), "", "", "", "", "", std::string(fault.what()) + "."});
     }
 
 private:
     ResultRow CellRow(double Vd, double Rd) const {
-        return {conditionName(condition_), std::string(caption(approach_)), figure(Vd, 0, style_), figure(Rd, 0, style_),
-                "", "", utilisation(Vd, Rd, style_), ""};
+        return {conditionName(condition_),
+                std::string(caption(approach_)),
+                figure(Vd, 0, style_),
+                figure(Rd, 0, style_),
+                "",
+                "",
+                utilisation(Vd, Rd, style_),
+                ""};
     }
 
     void Write(const ResultRow& row) {
-        out_ << CsvField(name_) << ',' << row.condition << ',' << CsvField(row.approach) << ',' << row.Vd << ','
-             << row.Rd << ',' << row.FS << ',' << row.passes << ',' << row.utilisation << ','
+        out_ << CsvField(name_) << ',' << row.condition << ',' << CsvField(row.approach) << ',' << row.Vd
+             << ',' << row.Rd << ',' << row.FS << ',' << row.passes << ',' << row.utilisation << ','
              << CsvField(row.message) << '\n';
     }
 
@@ -87,7 +95,9 @@ private:
 
 } // namespace
 
-void ResultWriter::WriteHeader() { out_ << "case,condition,approach,Vd,Rd,FS,passes,utilisation,message\n"; }
+void ResultWriter::WriteHeader() {
+    out_ << "case,condition,approach,Vd,Rd,FS,passes,utilisation,message\n";
+}
 
 void ResultWriter::WriteCase(const FootingCaseRow& row) {
     RowSink sink(out_, style_, row.name);

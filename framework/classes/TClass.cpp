@@ -1,7 +1,6 @@
 #include "framework/classes/TClass.h"
 
 #include "framework/classes/TObject.h"
-
 #include "platform/system/TextCase.h"
 
 namespace fundara::framework {

@@ -14,8 +14,7 @@ namespace fundara::framework {
 //         .Creatable()
 //         .Boolean("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize)
 //         .Build();
-template <typename T>
-class TClassBuilder {
+template <typename T> class TClassBuilder {
 public:
     TClassBuilder(std::string name, const TClass* parent) {
         type_.name = std::move(name);
@@ -30,37 +29,40 @@ public:
     template <typename Get, typename Set>
     TClassBuilder& Integer(std::string name, std::string typeName, Get get, Set set,
                            const TIdentInfo* idents = nullptr) {
-        Add(std::move(name), std::move(typeName), TTypeKind::Integer,
+        Add(
+            std::move(name), std::move(typeName), TTypeKind::Integer,
             [get](const TObject& o) { return TPropertyValue(int64_t((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Set>(std::get<int64_t>(v))); });
         type_.properties.back().identInfo = idents;
         return *this;
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Boolean(std::string name, Get get, Set set) {
-        return Add(std::move(name), "Boolean", TTypeKind::Boolean,
-                   [get](const TObject& o) { return TPropertyValue(bool((Self(o).*get)())); },
-                   [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<bool>(v)); });
+    template <typename Get, typename Set> TClassBuilder& Boolean(std::string name, Get get, Set set) {
+        return Add(
+            std::move(name), "Boolean", TTypeKind::Boolean,
+            [get](const TObject& o) { return TPropertyValue(bool((Self(o).*get)())); },
+            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<bool>(v)); });
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Float(std::string name, Get get, Set set) {
-        return Add(std::move(name), "Double", TTypeKind::Float,
-                   [get](const TObject& o) { return TPropertyValue(double((Self(o).*get)())); },
-                   [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<double>(v)); });
+    template <typename Get, typename Set> TClassBuilder& Float(std::string name, Get get, Set set) {
+        return Add(
+            std::move(name), "Double", TTypeKind::Float,
+            [get](const TObject& o) { return TPropertyValue(double((Self(o).*get)())); },
+            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<double>(v)); });
     }
 
     template <typename Get, typename Set>
     TClassBuilder& String(std::string name, Get get, Set set, std::string typeName = "WideString") {
-        return Add(std::move(name), std::move(typeName), TTypeKind::String,
-                   [get](const TObject& o) { return TPropertyValue(std::string((Self(o).*get)())); },
-                   [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<std::string>(v)); });
+        return Add(
+            std::move(name), std::move(typeName), TTypeKind::String,
+            [get](const TObject& o) { return TPropertyValue(std::string((Self(o).*get)())); },
+            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<std::string>(v)); });
     }
 
     template <typename Get, typename Set>
     TClassBuilder& Enumeration(std::string name, const TEnumInfo& info, Get get, Set set) {
-        Add(std::move(name), info.typeName, TTypeKind::Enumeration,
+        Add(
+            std::move(name), info.typeName, TTypeKind::Enumeration,
             [get](const TObject& o) { return TPropertyValue(int64_t((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Set>(std::get<int64_t>(v))); });
         type_.properties.back().enumInfo = &info;
@@ -69,42 +71,46 @@ public:
 
     template <typename Get, typename Set>
     TClassBuilder& Set(std::string name, const TEnumInfo& info, std::string typeName, Get get, Set set) {
-        Add(std::move(name), std::move(typeName), TTypeKind::Set,
+        Add(
+            std::move(name), std::move(typeName), TTypeKind::Set,
             [get](const TObject& o) { return TPropertyValue(uint64_t((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Set>(std::get<uint64_t>(v))); });
         type_.properties.back().enumInfo = &info;
         return *this;
     }
 
-    template <typename Get>
-    TClassBuilder& Object(std::string name, std::string typeName, Get get) {
-        return Add(std::move(name), std::move(typeName), TTypeKind::Class,
-                   [get](const TObject& o) {
-                       return TPropertyValue(static_cast<TPersistent*>((const_cast<T&>(Self(o)).*get)()));
-                   },
-                   nullptr);
+    template <typename Get> TClassBuilder& Object(std::string name, std::string typeName, Get get) {
+        return Add(
+            std::move(name), std::move(typeName), TTypeKind::Class,
+            [get](const TObject& o) {
+                return TPropertyValue(static_cast<TPersistent*>((const_cast<T&>(Self(o)).*get)()));
+            },
+            nullptr);
     }
 
     TClassBuilder& Event(std::string name, TNotifyEvent T::*field) {
-        return Add(std::move(name), "TNotifyEvent", TTypeKind::Method,
-                   [field](const TObject& o) { return TPropertyValue(Self(o).*field); },
-                   [field](TObject& o, const TPropertyValue& v) { Self(o).*field = std::get<TNotifyEvent>(v); });
+        return Add(
+            std::move(name), "TNotifyEvent", TTypeKind::Method,
+            [field](const TObject& o) { return TPropertyValue(Self(o).*field); },
+            [field](TObject& o, const TPropertyValue& v) { Self(o).*field = std::get<TNotifyEvent>(v); });
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Bytes(std::string name, Get get, Set set) {
-        return Add(std::move(name), "Binary", TTypeKind::Bytes,
-                   [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
-                   [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<std::vector<uint8_t>>(v)); });
+    template <typename Get, typename Set> TClassBuilder& Bytes(std::string name, Get get, Set set) {
+        return Add(
+            std::move(name), "Binary", TTypeKind::Bytes,
+            [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
+            [set](TObject& o, const TPropertyValue& v) {
+                (Self(o).*set)(std::get<std::vector<uint8_t>>(v));
+            });
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Strings(std::string name, Get get, Set set) {
-        return Add(std::move(name), "TStrings", TTypeKind::Strings,
-                   [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
-                   [set](TObject& o, const TPropertyValue& v) {
-                       (Self(o).*set)(std::get<std::vector<std::string>>(v));
-                   });
+    template <typename Get, typename Set> TClassBuilder& Strings(std::string name, Get get, Set set) {
+        return Add(
+            std::move(name), "TStrings", TTypeKind::Strings,
+            [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
+            [set](TObject& o, const TPropertyValue& v) {
+                (Self(o).*set)(std::get<std::vector<std::string>>(v));
+            });
     }
 
     TClassBuilder& Method(std::string name, void (T::*method)(TObject*)) {
@@ -114,8 +120,7 @@ public:
         return *this;
     }
 
-    template <typename FieldClass>
-    TClassBuilder& Field(std::string name, FieldClass* T::*member) {
+    template <typename FieldClass> TClassBuilder& Field(std::string name, FieldClass* T::*member) {
         type_.fields.push_back({std::move(name), [member](TObject& self, TObject* component) {
                                     auto* typed = dynamic_cast<FieldClass*>(component);
                                     static_cast<T&>(self).*member = typed;
@@ -131,21 +136,19 @@ private:
     static T& Self(TObject& o) { return static_cast<T&>(o); }
 
     // The parameter type of a one-argument member setter, to convert a stored value into it.
-    template <typename Setter>
-    struct SetterArgument;
-    template <typename C, typename A>
-    struct SetterArgument<void (C::*)(A)> {
+    template <typename Setter> struct SetterArgument;
+    template <typename C, typename A> struct SetterArgument<void (C::*)(A)> {
         using type = std::remove_cvref_t<A>;
     };
-    template <typename Setter, typename V>
-    static typename SetterArgument<Setter>::type Arg(V value) {
+    template <typename Setter, typename V> static typename SetterArgument<Setter>::type Arg(V value) {
         return static_cast<typename SetterArgument<Setter>::type>(value);
     }
 
     TClassBuilder& Add(std::string name, std::string typeName, TTypeKind kind,
                        std::function<TPropertyValue(const TObject&)> get,
                        std::function<void(TObject&, const TPropertyValue&)> set) {
-        type_.properties.push_back({std::move(name), std::move(typeName), kind, std::move(get), std::move(set)});
+        type_.properties.push_back(
+            {std::move(name), std::move(typeName), kind, std::move(get), std::move(set)});
         return *this;
     }
 

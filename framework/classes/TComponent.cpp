@@ -15,7 +15,9 @@ void TPersistent::Assign(const TPersistent& Source) {
     throw Exception("Cannot assign a " + Source.ClassName() + " to a " + ClassName());
 }
 
-FUNDARA_DEFINE_CLASS(TPersistent, [] { return TClassBuilder<TPersistent>("TPersistent", &TObject::StaticClass()).Build(); })
+FUNDARA_DEFINE_CLASS(TPersistent, [] {
+    return TClassBuilder<TPersistent>("TPersistent", &TObject::StaticClass()).Build();
+})
 
 FUNDARA_DEFINE_CLASS(TComponent, [] {
     return TClassBuilder<TComponent>("TComponent", &TPersistent::StaticClass())
@@ -56,10 +58,10 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 void TComponent::SetName(const std::string& NewName) {
     if (NewName == name_)
         return;
-    const bool identifier = !NewName.empty() && (std::isalpha(static_cast<unsigned char>(NewName[0])) || NewName[0] == '_') &&
-                            std::all_of(NewName.begin(), NewName.end(), [](char ch) {
-                                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
-                            });
+    const bool identifier =
+        !NewName.empty() && (std::isalpha(static_cast<unsigned char>(NewName[0])) || NewName[0] == '_') &&
+        std::all_of(NewName.begin(), NewName.end(),
+                    [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; });
     if (!NewName.empty() && !identifier)
         throw Exception("'" + NewName + "' is not a valid component name");
     if (owner_ && owner_->FindComponent(NewName))
@@ -67,9 +69,13 @@ void TComponent::SetName(const std::string& NewName) {
     name_ = NewName;
 }
 
-void TComponent::SetLoading(bool loading) { state_ = loading ? state_ | csLoading : state_ & ~unsigned(csLoading); }
+void TComponent::SetLoading(bool loading) {
+    state_ = loading ? state_ | csLoading : state_ & ~unsigned(csLoading);
+}
 
-void TComponent::Loaded() { SetLoading(false); }
+void TComponent::Loaded() {
+    SetLoading(false);
+}
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove)

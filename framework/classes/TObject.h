@@ -18,16 +18,18 @@ public:
     bool InheritsFrom(const TClass& type) const { return ClassType().InheritsFrom(type); }
 };
 
-#define FUNDARA_CLASS()                                                                                        \
-public:                                                                                                        \
-    static const ::fundara::framework::TClass& StaticClass();                                                  \
-    const ::fundara::framework::TClass& ClassType() const override { return StaticClass(); }
+#define FUNDARA_CLASS()                                                                                      \
+public:                                                                                                      \
+    static const ::fundara::framework::TClass& StaticClass();                                                \
+    const ::fundara::framework::TClass& ClassType() const override {                                         \
+        return StaticClass();                                                                                \
+    }
 
 // A class's metadata is built once, on first use, by the function given here.
-#define FUNDARA_DEFINE_CLASS(Class, build)                                                                     \
-    const ::fundara::framework::TClass& Class::StaticClass() {                                                 \
-        static const ::fundara::framework::TClass type = build();                                              \
-        return type;                                                                                           \
+#define FUNDARA_DEFINE_CLASS(Class, build)                                                                   \
+    const ::fundara::framework::TClass& Class::StaticClass() {                                               \
+        static const ::fundara::framework::TClass type = build();                                            \
+        return type;                                                                                         \
     }
 
 } // namespace fundara::framework

@@ -44,15 +44,16 @@ enum class TTypeKind {
     Strings,     // a list of strings
 };
 
-using TPropertyValue = std::variant<std::monostate, int64_t, uint64_t, double, std::string, bool, TNotifyEvent,
-                                    std::vector<uint8_t>, std::vector<std::string>, TPersistent*>;
+using TPropertyValue =
+    std::variant<std::monostate, int64_t, uint64_t, double, std::string, bool, TNotifyEvent,
+                 std::vector<uint8_t>, std::vector<std::string>, TPersistent*>;
 
 // One published property: its name, its type's name and kind, and how to read and write it.
 struct TPropertyInfo {
     std::string name;
     std::string typeName;
     TTypeKind kind;
-    std::function<TPropertyValue(const TObject&)> get; // empty when write-only in a layout
+    std::function<TPropertyValue(const TObject&)> get;        // empty when write-only in a layout
     std::function<void(TObject&, const TPropertyValue&)> set; // empty for Class properties
     const TEnumInfo* enumInfo = nullptr;
     const TIdentInfo* identInfo = nullptr;

@@ -11,8 +11,12 @@ namespace {
 
 constexpr int maxDepth = 64;
 
-bool isIdentifierStart(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) || ch == '_'; }
-bool isIdentifierPart(char ch) { return isIdentifierStart(ch) || std::isdigit(static_cast<unsigned char>(ch)) || ch == '.'; }
+bool isIdentifierStart(char ch) {
+    return std::isalpha(static_cast<unsigned char>(ch)) || ch == '_';
+}
+bool isIdentifierPart(char ch) {
+    return isIdentifierStart(ch) || std::isdigit(static_cast<unsigned char>(ch)) || ch == '.';
+}
 
 void appendUtf8(std::string& out, uint32_t code) {
     if (code < 0x80) {
@@ -78,7 +82,8 @@ private:
     bool NextWordIs(std::string_view word) {
         SkipBlanks();
         const size_t end = position_ + word.size();
-        if (text_.substr(position_, word.size()) != word || (end < text_.size() && isIdentifierPart(text_[end])))
+        if (text_.substr(position_, word.size()) != word ||
+            (end < text_.size() && isIdentifierPart(text_[end])))
             return false;
         return true;
     }
@@ -199,7 +204,8 @@ private:
         appendUtf8(out, code);
     }
 
-    std::variant<int64_t, double, std::string, LayoutIdentifier, LayoutSet, LayoutBytes, LayoutList, LayoutCollection>
+    std::variant<int64_t, double, std::string, LayoutIdentifier, LayoutSet, LayoutBytes, LayoutList,
+                 LayoutCollection>
     Number() {
         const size_t start = position_;
         if (Peek() == '-' || Peek() == '+')
@@ -229,7 +235,8 @@ private:
         while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(Peek())))
             ++position_;
         uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text_.data() + digitsStart, text_.data() + position_, value, 16);
+        const auto [end, error] =
+            std::from_chars(text_.data() + digitsStart, text_.data() + position_, value, 16);
         if (error != std::errc())
             Fail("a hexadecimal number expected after '$'");
         return int64_t(negative ? 0 - value : value); // wraps like the 64-bit value it stands for
@@ -267,7 +274,8 @@ private:
             const char ch = Peek();
             if (!std::isxdigit(static_cast<unsigned char>(ch)))
                 Fail("hexadecimal digits expected in '{...}'");
-            const int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : (ch | 0x20) - 'a' + 10;
+            const int digit =
+                std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : (ch | 0x20) - 'a' + 10;
             if (high < 0) {
                 high = digit;
             } else {
@@ -322,6 +330,8 @@ private:
 
 } // namespace
 
-LayoutObject ParseLayout(std::string_view text) { return Parser(text).Document(); }
+LayoutObject ParseLayout(std::string_view text) {
+    return Parser(text).Document();
+}
 
 } // namespace fundara::framework

@@ -17,8 +17,7 @@ std::string describe(const TObject& target, const TPropertyInfo& property) {
     throw LayoutError(value.line, "not a valid value for " + describe(target, property));
 }
 
-template <typename V>
-const V* as(const LayoutValue& value) {
+template <typename V> const V* as(const LayoutValue& value) {
     return std::get_if<V>(&value.value);
 }
 
@@ -35,7 +34,8 @@ int64_t ordinalValue(std::string_view name, const LayoutValue& value, const TObj
                      const TPropertyInfo& property) {
     if (const auto ordinal = property.enumInfo->OrdinalOf(name))
         return *ordinal;
-    throw LayoutError(value.line, "'" + std::string(name) + "' is not a value of " + describe(target, property));
+    throw LayoutError(value.line,
+                      "'" + std::string(name) + "' is not a value of " + describe(target, property));
 }
 
 uint64_t setValue(const LayoutValue& value, const TObject& target, const TPropertyInfo& property) {
@@ -48,7 +48,8 @@ uint64_t setValue(const LayoutValue& value, const TObject& target, const TProper
     return mask;
 }
 
-TNotifyEvent handler(const LayoutValue& value, const TObject& target, const TPropertyInfo& property, TObject& root) {
+TNotifyEvent handler(const LayoutValue& value, const TObject& target, const TPropertyInfo& property,
+                     TObject& root) {
     const auto* name = as<LayoutIdentifier>(value);
     if (!name)
         wrongValue(value, target, property);
@@ -58,7 +59,8 @@ TNotifyEvent handler(const LayoutValue& value, const TObject& target, const TPro
     return [&root, method](TObject* Sender) { method->invoke(root, Sender); };
 }
 
-std::vector<std::string> strings(const LayoutValue& value, const TObject& target, const TPropertyInfo& property) {
+std::vector<std::string> strings(const LayoutValue& value, const TObject& target,
+                                 const TPropertyInfo& property) {
     const auto* list = as<LayoutList>(value);
     if (!list)
         wrongValue(value, target, property);
@@ -74,7 +76,8 @@ std::vector<std::string> strings(const LayoutValue& value, const TObject& target
 
 void assignProperties(TObject& target, const std::vector<LayoutProperty>& properties, TObject& root);
 
-void assignCollection(TObject& target, const TPropertyInfo& property, const LayoutValue& value, TObject& root) {
+void assignCollection(TObject& target, const TPropertyInfo& property, const LayoutValue& value,
+                      TObject& root) {
     const auto* items = as<LayoutCollection>(value);
     auto* collection = dynamic_cast<TCollection*>(std::get<TPersistent*>(property.get(target)));
     if (!items || !collection)
@@ -84,7 +87,8 @@ void assignCollection(TObject& target, const TPropertyInfo& property, const Layo
         assignProperties(*collection->Add(), item, root);
 }
 
-TPropertyValue convert(const TObject& target, const TPropertyInfo& property, const LayoutValue& value, TObject& root) {
+TPropertyValue convert(const TObject& target, const TPropertyInfo& property, const LayoutValue& value,
+                       TObject& root) {
     switch (property.kind) {
     case TTypeKind::Integer:
         return integerValue(value, target, property);
@@ -133,11 +137,13 @@ std::pair<TObject*, const TPropertyInfo*> resolve(TObject& target, const LayoutP
         const std::string_view name = path.substr(0, dot);
         const TPropertyInfo* property = object->ClassType().FindProperty(name);
         if (!property)
-            throw LayoutError(stored.line, object->ClassName() + " has no property '" + std::string(name) + "'");
+            throw LayoutError(stored.line,
+                              object->ClassName() + " has no property '" + std::string(name) + "'");
         if (dot == std::string_view::npos)
             return {object, property};
         // A list of strings is stored under its own name and ".Strings", as in "Lines.Strings".
-        if (property->kind == TTypeKind::Strings && platform::EqualsIgnoringCase(path.substr(dot + 1), "Strings"))
+        if (property->kind == TTypeKind::Strings &&
+            platform::EqualsIgnoringCase(path.substr(dot + 1), "Strings"))
             return {object, property};
         if (property->kind != TTypeKind::Class)
             throw LayoutError(stored.line, describe(*object, *property) + " has no properties of its own");
@@ -147,8 +153,7 @@ std::pair<TObject*, const TPropertyInfo*> resolve(TObject& target, const LayoutP
 }
 
 // A setter's own refusal (an invalid name, a value out of range) is reported at its line.
-template <typename Step>
-void atLine(int line, Step step) {
+template <typename Step> void atLine(int line, Step step) {
     try {
         step();
     } catch (const LayoutError&) {
@@ -168,7 +173,8 @@ void assignProperties(TObject& target, const std::vector<LayoutProperty>& proper
 }
 
 // Reads one object's properties and children; every component made is added to `loaded`.
-void readObject(TComponent& component, const LayoutObject& layout, TComponent& root, std::vector<TComponent*>& loaded) {
+void readObject(TComponent& component, const LayoutObject& layout, TComponent& root,
+                std::vector<TComponent*>& loaded) {
     assignProperties(component, layout.properties, root);
     for (const LayoutObject& childLayout : layout.children) {
         const TClass* type = TClassRegistry::Instance().Find(childLayout.className);
@@ -179,16 +185,18 @@ void readObject(TComponent& component, const LayoutObject& layout, TComponent& r
         loaded.push_back(child);
         atLine(childLayout.line, [&] { child->SetName(childLayout.name); });
         child->SetParentComponent(&component);
-        if (const TFieldInfo* field = root.ClassType().FindField(childLayout.name); field && !field->bind(root, child))
-            throw LayoutError(childLayout.line, childLayout.name + " is no " + childLayout.className + " field of " +
-                                                    root.ClassName());
+        if (const TFieldInfo* field = root.ClassType().FindField(childLayout.name);
+            field && !field->bind(root, child))
+            throw LayoutError(childLayout.line, childLayout.name + " is no " + childLayout.className +
+                                                    " field of " + root.ClassName());
         readObject(*child, childLayout, root, loaded);
     }
 }
 
 } // namespace
 
-void AssignLayoutValue(TObject& target, const TPropertyInfo& property, const LayoutValue& value, TObject& root) {
+void AssignLayoutValue(TObject& target, const TPropertyInfo& property, const LayoutValue& value,
+                       TObject& root) {
     if (property.kind == TTypeKind::Class) {
         assignCollection(target, property, value, root);
         return;
@@ -200,7 +208,8 @@ void AssignLayoutValue(TObject& target, const TPropertyInfo& property, const Lay
 
 void ReadLayout(TComponent& root, const LayoutObject& layout) {
     if (!root.ClassType().InheritsFrom(layout.className))
-        throw LayoutError(layout.line, "the layout is for a " + layout.className + ", not a " + root.ClassName());
+        throw LayoutError(layout.line,
+                          "the layout is for a " + layout.className + ", not a " + root.ClassName());
     std::vector<TComponent*> loaded{&root};
     root.SetLoading(true);
     atLine(layout.line, [&] { root.SetName(layout.name); });
@@ -209,7 +218,9 @@ void ReadLayout(TComponent& root, const LayoutObject& layout) {
         component->Loaded();
 }
 
-void ReadLayout(TComponent& root, std::string_view text) { ReadLayout(root, ParseLayout(text)); }
+void ReadLayout(TComponent& root, std::string_view text) {
+    ReadLayout(root, ParseLayout(text));
+}
 
 TComponent* CreateFromLayout(std::string_view text, TComponent* owner) {
     const LayoutObject layout = ParseLayout(text);

@@ -22,6 +22,7 @@ TComponent* CreateFromLayout(std::string_view text, TComponent* owner);
 
 // Converts one stored value for one property of `target` and sets it; `root` is where event
 // handlers are looked up.
-void AssignLayoutValue(TObject& target, const TPropertyInfo& property, const LayoutValue& value, TObject& root);
+void AssignLayoutValue(TObject& target, const TPropertyInfo& property, const LayoutValue& value,
+                       TObject& root);
 
 } // namespace fundara::framework

@@ -15,16 +15,17 @@ struct LayoutIdentifier {
     std::string name; // True, clBtnFace, eaRight, BitBtn1Click...
     friend bool operator==(const LayoutIdentifier&, const LayoutIdentifier&) = default;
 };
-using LayoutSet = std::vector<std::string>;   // [fsBold, fsItalic]
-using LayoutBytes = std::vector<uint8_t>;     // {0A1B...}
+using LayoutSet = std::vector<std::string>; // [fsBold, fsItalic]
+using LayoutBytes = std::vector<uint8_t>;   // {0A1B...}
 struct LayoutValue;
-using LayoutList = std::vector<LayoutValue>;  // ('a' 'b')
+using LayoutList = std::vector<LayoutValue>; // ('a' 'b')
 struct LayoutProperty;
 using LayoutItem = std::vector<LayoutProperty>;
 using LayoutCollection = std::vector<LayoutItem>; // <item ... end item ... end>
 
 struct LayoutValue {
-    std::variant<int64_t, double, std::string, LayoutIdentifier, LayoutSet, LayoutBytes, LayoutList, LayoutCollection>
+    std::variant<int64_t, double, std::string, LayoutIdentifier, LayoutSet, LayoutBytes, LayoutList,
+                 LayoutCollection>
         value;
     int line = 0;
 };

@@ -16,7 +16,9 @@ void Bitmap::SetSize(int width, int height, Pixel fill) {
     pixels_.assign(size_t(width_) * std::size_t(height_), fill);
 }
 
-void Bitmap::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+void Bitmap::Fill(Pixel p) {
+    std::fill(pixels_.begin(), pixels_.end(), p);
+}
 
 bool Bitmap::operator==(const Bitmap& other) const {
     return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;

@@ -24,7 +24,8 @@ bool inside(bool inA, bool inB, Region::Operation operation) {
 }
 
 // Sweeps both span lists left to right, keeping what the operation keeps; touching results merge.
-std::vector<Span> combineSpans(const std::vector<Span>& a, const std::vector<Span>& b, Region::Operation operation) {
+std::vector<Span> combineSpans(const std::vector<Span>& a, const std::vector<Span>& b,
+                               Region::Operation operation) {
     std::vector<LONG> edges;
     for (const Span& s : a)
         edges.insert(edges.end(), {s.left, s.right});
@@ -34,7 +35,8 @@ std::vector<Span> combineSpans(const std::vector<Span>& a, const std::vector<Spa
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
     auto covers = [](const std::vector<Span>& spans, LONG x) {
-        auto it = std::upper_bound(spans.begin(), spans.end(), x, [](LONG v, const Span& s) { return v < s.right; });
+        auto it = std::upper_bound(spans.begin(), spans.end(), x,
+                                   [](LONG v, const Span& s) { return v < s.right; });
         return it != spans.end() && it->left <= x;
     };
     std::vector<Span> result;
@@ -83,7 +85,9 @@ bool Region::Contains(LONG x, LONG y) const {
     return false;
 }
 
-bool Region::Intersects(const RECT& rect) const { return !Intersect(Region(rect)).IsEmpty(); }
+bool Region::Intersects(const RECT& rect) const {
+    return !Intersect(Region(rect)).IsEmpty();
+}
 
 std::vector<RECT> Region::Rects() const {
     std::vector<RECT> rects;
@@ -126,7 +130,8 @@ Region Region::Combine(const Region& a, const Region& b, Operation operation) {
     Region result;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
         const LONG y = edges[i];
-        result.AppendBand(y, edges[i + 1], combineSpans(spansAt(a.bands_, y), spansAt(b.bands_, y), operation));
+        result.AppendBand(y, edges[i + 1],
+                          combineSpans(spansAt(a.bands_, y), spansAt(b.bands_, y), operation));
     }
     return result;
 }

@@ -50,7 +50,9 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-bool DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 std::string GetTempPath() {
     const std::string folder = environmentFolder("TMPDIR");
@@ -101,7 +103,9 @@ std::string WindowsFolder() {
     return withTrailingSlash(dataHome) + "fundara/";
 }
 
-std::string SystemFolder() { return "/usr/share/fundara/"; }
+std::string SystemFolder() {
+    return "/usr/share/fundara/";
+}
 
 bool CreateFileExclusive(const std::string& path, std::span<const uint8_t> bytes) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -114,8 +118,6 @@ bool CreateFileExclusive(const std::string& path, std::span<const uint8_t> bytes
     ::unlink(path.c_str());
     return false;
 }
-
-
 
 void ReplaceFileContents(const std::string& path, std::string_view contents) {
     const std::filesystem::path target(path);

@@ -101,10 +101,13 @@ int64_t IniFile::ReadInteger(std::string_view section, std::string_view entry, i
     }
     int64_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? value : defaultValue;
+    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? value
+                                                                                           : defaultValue;
 }
 
-bool IniFile::SectionExists(std::string_view section) const { return Find(section, "").sectionEnd != npos; }
+bool IniFile::SectionExists(std::string_view section) const {
+    return Find(section, "").sectionEnd != npos;
+}
 
 void IniFile::WriteString(std::string_view section, std::string_view entry, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos)

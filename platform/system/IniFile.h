@@ -20,7 +20,8 @@ public:
 
     const std::string& FileName() const { return path_; }
 
-    std::string ReadString(std::string_view section, std::string_view entry, std::string_view defaultValue) const;
+    std::string ReadString(std::string_view section, std::string_view entry,
+                           std::string_view defaultValue) const;
     // Decimal, or hexadecimal after "0x" or "$"; anything else reads as the default.
     int64_t ReadInteger(std::string_view section, std::string_view entry, int64_t defaultValue) const;
     bool SectionExists(std::string_view section) const;

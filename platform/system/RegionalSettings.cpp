@@ -36,6 +36,8 @@ const RegionalSettings& CurrentRegionalSettings() {
     return *current();
 }
 
-void SetRegionalSettings(const RegionalSettings& settings) { current() = settings; }
+void SetRegionalSettings(const RegionalSettings& settings) {
+    current() = settings;
+}
 
 } // namespace fundara::platform

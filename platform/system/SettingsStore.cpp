@@ -17,12 +17,23 @@ std::string escaped(std::string_view text) {
     std::string out = "\"";
     for (char ch : text) {
         switch (ch) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += ch;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += ch;
         }
     }
     return out + "\"";
@@ -46,12 +57,23 @@ std::optional<std::string> unescaped(std::string_view& text) {
         if (++i == text.size())
             return std::nullopt;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return std::nullopt;
@@ -162,7 +184,9 @@ std::optional<uint32_t> SettingsStore::ReadInteger(std::string_view key, std::st
     return std::get<uint32_t>(*value);
 }
 
-bool SettingsStore::KeyExists(std::string_view key) const { return FindKey(key).has_value(); }
+bool SettingsStore::KeyExists(std::string_view key) const {
+    return FindKey(key).has_value();
+}
 
 void SettingsStore::Write(std::string_view key, std::string_view name, const Value& value) {
     if (key.empty() || key.find_first_of("[]\r\n") != std::string_view::npos)
@@ -182,7 +206,8 @@ bool SettingsStore::DeleteValue(std::string_view key, std::string_view name) {
     const auto index = FindKey(key);
     if (!index)
         return false;
-    const auto removed = std::erase_if(keys_[*index].entries, [&](const Entry& e) { return EqualsIgnoringCase(e.name, name); });
+    const auto removed = std::erase_if(keys_[*index].entries,
+                                       [&](const Entry& e) { return EqualsIgnoringCase(e.name, name); });
     if (removed > 0)
         Save();
     return removed > 0;

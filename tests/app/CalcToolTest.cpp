@@ -1,8 +1,7 @@
 #include "tests/support/RunProgram.h"
 
-#include <gtest/gtest.h>
-
 #include <charconv>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace fundara::app {
@@ -60,7 +59,8 @@ TEST(FundaraCalc, FaultsStopTheirCaseWhereTheWindowStopsAndTheNextGoesOn) {
 TEST(FundaraCalc, HugeFiguresOverflowOrTurnScientificButNeverShowInfinity) {
     const ProgramResult overflow = calc({}, header + "1e200,2,0.5,0.5,18,30,5,20,5,270,70\n");
     EXPECT_EQ(overflow.exitCode, 0);
-    EXPECT_NE(overflow.out.find("fault,\"DA-1,2\",,,,,,Floating point overflow."), std::string::npos) << overflow.out;
+    EXPECT_NE(overflow.out.find("fault,\"DA-1,2\",,,,,,Floating point overflow."), std::string::npos)
+        << overflow.out;
     EXPECT_EQ(overflow.out.find("inf"), std::string::npos);
 
     const ProgramResult large = calc({}, header + "2,2,0.5,0.5,18,30,5,20,5,27000000000000,70\n");
@@ -107,7 +107,8 @@ TEST(FundaraCalc, UsageErrors) {
 TEST(FundaraCalc, HelpExplainsInputOutputAndExitStatus) {
     const ProgramResult result = calc({"--help"});
     EXPECT_EQ(result.exitCode, 0);
-    for (const char* topic : {"width,length,h1,h2,gamma,cu,c,phi,water,P,Q", "utilisation", "--raw", "Exit status"})
+    for (const char* topic :
+         {"width,length,h1,h2,gamma,cu,c,phi,water,P,Q", "utilisation", "--raw", "Exit status"})
         EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
 }
 

@@ -1,7 +1,6 @@
 #include "app/CalculationRun.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -27,7 +26,9 @@ private:
     }
 };
 
-FootingCase defaults() { return {2, 2, 0.5, 0.5, 18, 30, 5, 20, 5, 270, 70}; }
+FootingCase defaults() {
+    return {2, 2, 0.5, 0.5, 18, 30, 5, 20, 5, 270, 70};
+}
 
 std::vector<std::string> fullRun() {
     std::vector<std::string> events;
@@ -64,7 +65,8 @@ TEST_P(CalculationStop, StopsAtTheFaultKeepingWhatWasHandedOn) {
         EXPECT_EQ(fault.kind(), row.kind);
     }
     const auto expected = fullRun();
-    EXPECT_EQ(sink.events, std::vector<std::string>(expected.begin(), expected.begin() + long(row.eventsBeforeTheStop)));
+    EXPECT_EQ(sink.events,
+              std::vector<std::string>(expected.begin(), expected.begin() + long(row.eventsBeforeTheStop)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         StopRow{"NoActionNoResistance", {0, 2, 0, 0, 18, 30, 5, 20, 5, 0, 0}, FaultKind::InvalidOperation, 1},
         StopRow{"NoActionSomeResistance", {1, 2, 0, 0, 18, 30, 5, 20, 5, 0, 0}, FaultKind::DivisionByZero, 1},
         // All twelve undrained figures, then the first drained cell faults.
-        StopRow{"ZeroFrictionAngle", {2, 2, 0.5, 0.5, 18, 30, 5, 0, 5, 270, 70}, FaultKind::DivisionByZero, 8},
+        StopRow{
+            "ZeroFrictionAngle", {2, 2, 0.5, 0.5, 18, 30, 5, 0, 5, 270, 70}, FaultKind::DivisionByZero, 8},
         // DA-1,2 with its factored angle fits; DA-1,1 overflows.
-        StopRow{"SteepFrictionAngle", {2, 2, 0.5, 0.5, 18, 30, 5, 89.77, 5, 270, 70}, FaultKind::Overflow, 10}),
+        StopRow{
+            "SteepFrictionAngle", {2, 2, 0.5, 0.5, 18, 30, 5, 89.77, 5, 270, 70}, FaultKind::Overflow, 10}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/calc/CaseTable.h"
+
 #include "app/calc/Csv.h"
 #include "app/calc/InputError.h"
 
@@ -23,7 +24,7 @@ TEST(CsvReader, ReadsQuotedAndPlainFields) {
     EXPECT_EQ(records("\"DA-1,1\",\"say \"\"hi\"\"\"\n"), (Records{{"DA-1,1", "say \"hi\""}}));
     EXPECT_EQ(records("\"two\nlines\",x\n"), (Records{{"two\nlines", "x"}}));
     EXPECT_EQ(records(",\n"), (Records{{"", ""}}));
-    EXPECT_EQ(records("a,"), (Records{{"a", ""}})); // a comma as the last byte
+    EXPECT_EQ(records("a,"), (Records{{"a", ""}}));    // a comma as the last byte
     EXPECT_EQ(records("a\rb\n"), (Records{{"a\rb"}})); // a lone CR is data
 }
 
@@ -100,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadInput,
     ::testing::Values(
         BadInputRow{"Empty", "", 1, 0, "no header"},
-        BadInputRow{"MissingColumn", "width,length,h1,h2,gamma,cu,c,phi,water,P\n", 1, 0, "missing column 'Q'"},
-        BadInputRow{"UnknownColumn", "width,length,h1,h2,gamma,cu,c,phi,water,P,Q,B\n", 1, 12, "unknown column 'B'"},
+        BadInputRow{"MissingColumn", "width,length,h1,h2,gamma,cu,c,phi,water,P\n", 1, 0,
+                    "missing column 'Q'"},
+        BadInputRow{"UnknownColumn", "width,length,h1,h2,gamma,cu,c,phi,water,P,Q,B\n", 1, 12,
+                    "unknown column 'B'"},
         BadInputRow{"NamesAreCaseSensitive", "width,length,h1,h2,gamma,cu,c,phi,water,p,Q\n", 1, 10,
                     "unknown column 'p'"},
         BadInputRow{"DuplicateColumn", "width,width,length,h1,h2,gamma,cu,c,phi,water,P,Q\n", 1, 2, "twice"},
@@ -111,11 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a number"},
         BadInputRow{"TrailingText", std::string(header) + "2,2,0.5m,0.5,18,30,5,20,5,270,70\n", 2, 3,
                     "not a number"},
-        BadInputRow{"Infinity", std::string(header) + "2,2,0.5,inf,18,30,5,20,5,270,70\n", 2, 4, "not a number"},
+        BadInputRow{"Infinity", std::string(header) + "2,2,0.5,inf,18,30,5,20,5,270,70\n", 2, 4,
+                    "not a number"},
         BadInputRow{"OutOfRange", std::string(header) + "2,2,0.5,0.5,1e999,30,5,20,5,270,70\n", 2, 5,
                     "out of the range"},
-        BadInputRow{"EmptyValue", std::string(header) + "2,2,0.5,0.5,18,,5,20,5,270,70\n", 2, 6, "cu: no value"},
-        BadInputRow{"TooFewFields", std::string(header) + "2,2,0.5\n", 2, 0, "3 fields where the header has 11"},
+        BadInputRow{"EmptyValue", std::string(header) + "2,2,0.5,0.5,18,,5,20,5,270,70\n", 2, 6,
+                    "cu: no value"},
+        BadInputRow{"TooFewFields", std::string(header) + "2,2,0.5\n", 2, 0,
+                    "3 fields where the header has 11"},
         BadInputRow{"TooManyFields", std::string(header) + "2,2,0.5,0.5,18,30,5,20,5,270,70,1\n", 2, 0,
                     "12 fields"}),
     [](const auto& test) { return std::string(test.param.name); });

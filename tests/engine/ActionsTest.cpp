@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfWeightRow{"TableAtTheBase", 2, 2, 1.0, 0.5, 1.5, 136.0},
                       SelfWeightRow{"TableJustAboveTheBase", 2, 2, 1.0, 0.5, 1.5 - 1e-6, 136.0 - 4e-5},
                       SelfWeightRow{"TableAtTheTop", 2, 2, 1.0, 0.5, 0.5, (9 + 15) * 4.0},
-                      SelfWeightRow{"TableJustAboveTheTop", 2, 2, 1.0, 0.5, 0.5 - 1e-6, (9 + 15) * 4.0 - 4e-5},
+                      SelfWeightRow{"TableJustAboveTheTop", 2, 2, 1.0, 0.5, 0.5 - 1e-6,
+                                    (9 + 15) * 4.0 - 4e-5},
                       SelfWeightRow{"ZeroWidth", 0, 2, 1.0, 0.5, 5.0, 0.0},
                       SelfWeightRow{"ZeroLength", 2, 0, 1.0, 0.5, 5.0, 0.0}),
     [](const auto& test) { return std::string(test.param.name); });

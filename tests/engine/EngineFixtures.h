@@ -23,15 +23,13 @@ inline FootingCase defaultCase() {
     return footing;
 }
 
-template <typename Change>
-FootingCase defaultCaseWith(Change change) {
+template <typename Change> FootingCase defaultCaseWith(Change change) {
     FootingCase footing = defaultCase();
     change(footing);
     return footing;
 }
 
-template <typename Operation>
-void expectFault(Operation operation, FaultKind kind) {
+template <typename Operation> void expectFault(Operation operation, FaultKind kind) {
     try {
         operation();
         ADD_FAILURE() << "no ArithmeticFault raised";

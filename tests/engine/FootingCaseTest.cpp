@@ -24,7 +24,7 @@ struct WaterRow {
     const char* name;
     double h1, h2, water;
     GroundwaterCase expectedCase;
-    double qEffective;  // gamma = 18
+    double qEffective; // gamma = 18
     double gammaBelow;
 };
 
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // At the base the table counts as reaching it: q' from the dry formula, gamma' submerged.
         WaterRow{"AtTheBase", 0.5, 0.5, 1.0, GroundwaterCase::BelowBase, 18.0, 8.0},
         WaterRow{"JustBelowTheBase", 0.5, 0.5, 1.01, GroundwaterCase::BelowBase, 18.0, 18.0},
-        WaterRow{"AtTheTopOfTheFooting", 0.5, 0.5, 0.5, GroundwaterCase::AcrossFooting, 18.0 * 0.5 + 8.0 * 0.5, 8.0},
+        WaterRow{"AtTheTopOfTheFooting", 0.5, 0.5, 0.5, GroundwaterCase::AcrossFooting,
+                 18.0 * 0.5 + 8.0 * 0.5, 8.0},
         WaterRow{"AcrossTheFooting", 1.0, 0.5, 1.0, GroundwaterCase::AcrossFooting, 18.0 + 8.0 * 0.5, 8.0},
         WaterRow{"AtTheGroundSurface", 0.5, 0.5, 0.0, GroundwaterCase::InCover, 8.0, 8.0},
         // Above the ground: q' = (gamma - 10) D + 10 w.

@@ -132,35 +132,36 @@ TEST_P(ResistanceFault, RaisesTheKindForEveryApproach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResistanceFault,
-    ::testing::Values(
-        FaultRow{"UndrainedZeroLength", defaultCaseWith([](FootingCase& f) { f.length = 0; }),
-                 DrainageCondition::Undrained, FaultKind::DivisionByZero},
-        FaultRow{"UndrainedZeroWidthAndLength",
-                 defaultCaseWith([](FootingCase& f) { f.length = f.width = 0; }), DrainageCondition::Undrained,
-                 FaultKind::InvalidOperation},
-        FaultRow{"DrainedZeroLength", defaultCaseWith([](FootingCase& f) { f.length = 0; }),
-                 DrainageCondition::Drained, FaultKind::DivisionByZero},
-        FaultRow{"DrainedZeroWidthAndLength", defaultCaseWith([](FootingCase& f) { f.length = f.width = 0; }),
-                 DrainageCondition::Drained, FaultKind::InvalidOperation},
-        FaultRow{"DrainedZeroFrictionAngle", defaultCaseWith([](FootingCase& f) { f.phi = 0; }),
-                 DrainageCondition::Drained, FaultKind::DivisionByZero},
-        // The friction angle faults before the zero length is reached.
-        FaultRow{"DrainedZeroFrictionAngleAndWidthAndLength",
-                 defaultCaseWith([](FootingCase& f) { f.phi = f.length = f.width = 0; }),
-                 DrainageCondition::Drained, FaultKind::DivisionByZero},
-        FaultRow{"DrainedRightAngle", defaultCaseWith([](FootingCase& f) { f.phi = 90; }),
-                 DrainageCondition::Drained, FaultKind::Overflow},
-        FaultRow{"UndrainedHugeWidth", defaultCaseWith([](FootingCase& f) { f.width = 1e200; }),
-                 DrainageCondition::Undrained, FaultKind::Overflow},
-        FaultRow{"DrainedHugeWidth", defaultCaseWith([](FootingCase& f) { f.width = 1e200; }),
-                 DrainageCondition::Drained, FaultKind::Overflow}),
+    ::testing::Values(FaultRow{"UndrainedZeroLength", defaultCaseWith([](FootingCase& f) { f.length = 0; }),
+                               DrainageCondition::Undrained, FaultKind::DivisionByZero},
+                      FaultRow{"UndrainedZeroWidthAndLength",
+                               defaultCaseWith([](FootingCase& f) { f.length = f.width = 0; }),
+                               DrainageCondition::Undrained, FaultKind::InvalidOperation},
+                      FaultRow{"DrainedZeroLength", defaultCaseWith([](FootingCase& f) { f.length = 0; }),
+                               DrainageCondition::Drained, FaultKind::DivisionByZero},
+                      FaultRow{"DrainedZeroWidthAndLength",
+                               defaultCaseWith([](FootingCase& f) { f.length = f.width = 0; }),
+                               DrainageCondition::Drained, FaultKind::InvalidOperation},
+                      FaultRow{"DrainedZeroFrictionAngle", defaultCaseWith([](FootingCase& f) { f.phi = 0; }),
+                               DrainageCondition::Drained, FaultKind::DivisionByZero},
+                      // The friction angle faults before the zero length is reached.
+                      FaultRow{"DrainedZeroFrictionAngleAndWidthAndLength",
+                               defaultCaseWith([](FootingCase& f) { f.phi = f.length = f.width = 0; }),
+                               DrainageCondition::Drained, FaultKind::DivisionByZero},
+                      FaultRow{"DrainedRightAngle", defaultCaseWith([](FootingCase& f) { f.phi = 90; }),
+                               DrainageCondition::Drained, FaultKind::Overflow},
+                      FaultRow{"UndrainedHugeWidth", defaultCaseWith([](FootingCase& f) { f.width = 1e200; }),
+                               DrainageCondition::Undrained, FaultKind::Overflow},
+                      FaultRow{"DrainedHugeWidth", defaultCaseWith([](FootingCase& f) { f.width = 1e200; }),
+                               DrainageCondition::Drained, FaultKind::Overflow}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DrainedResistance, AngleNearTheRightAngleOverflowsOnlyWhereNqLeavesTheRange) {
     // e^(pi tan phi) leaves the range of a double once tan phi > 225.9, at about 89.746 degrees;
     // DA-1,2 divides tan phi by 1.25 first, so 89.77 degrees still fits there.
     const FootingCase steep = defaultCaseWith([](FootingCase& f) { f.phi = 89.77; });
-    EXPECT_NO_THROW(drainedResistance(defaultCaseWith([](FootingCase& f) { f.phi = 89.7; }), DesignApproach::DA1C1));
+    EXPECT_NO_THROW(
+        drainedResistance(defaultCaseWith([](FootingCase& f) { f.phi = 89.7; }), DesignApproach::DA1C1));
     expectFault([&] { drainedResistance(steep, DesignApproach::DA1C1); }, FaultKind::Overflow);
     EXPECT_NO_THROW(drainedResistance(steep, DesignApproach::DA1C2));
 }

@@ -46,8 +46,7 @@ TEST(VerificationFigures, TinyFrictionAngleFailsTheDrainedChecks) {
     const double expected[] = {0.46, 0.40, 0.46, 0.40}; // column order
     for (size_t i = 0; i < designApproaches.size(); ++i) {
         const DesignApproach approach = designApproaches[i];
-        const double FS =
-            equivalentSafetyFactor(drainedResistance(footing, approach), footing, approach);
+        const double FS = equivalentSafetyFactor(drainedResistance(footing, approach), footing, approach);
         EXPECT_NEAR(FS, expected[i], 0.005) << caption(approach);
         EXPECT_FALSE(passes(FS));
     }
@@ -91,8 +90,10 @@ TEST(VerificationFigures, NoActionFaultsAtTheFactorOfSafety) {
         f.width = 0;
         f.P = f.Q = 0;
     });
-    expectFault([&] { equivalentSafetyFactor(0.0, noAction, DesignApproach::DA1C2); }, FaultKind::InvalidOperation);
-    expectFault([&] { equivalentSafetyFactor(10.0, noAction, DesignApproach::DA1C2); }, FaultKind::DivisionByZero);
+    expectFault([&] { equivalentSafetyFactor(0.0, noAction, DesignApproach::DA1C2); },
+                FaultKind::InvalidOperation);
+    expectFault([&] { equivalentSafetyFactor(10.0, noAction, DesignApproach::DA1C2); },
+                FaultKind::DivisionByZero);
 }
 
 TEST(ArithmeticFault, FixedMessages) {

@@ -1,11 +1,9 @@
 #include "framework/classes/TComponent.h"
 #include "platform/Exception.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
-
 #include <string>
 #include <vector>
 
@@ -28,7 +26,8 @@ public:
     }
     void Notification(TComponent* AComponent, TOperation Operation) override {
         const std::string other = labels.count(AComponent) ? " " + labels[AComponent] : "";
-        events.push_back(label_ + (Operation == TOperation::opInsert ? " hears insert" : " hears remove") + other);
+        events.push_back(label_ + (Operation == TOperation::opInsert ? " hears insert" : " hears remove") +
+                         other);
         if (Operation == TOperation::opRemove && AComponent == watched)
             watched = nullptr;
         TComponent::Notification(AComponent, Operation);

@@ -1,5 +1,6 @@
-#include "framework/layout/LayoutError.h"
 #include "framework/layout/LayoutParser.h"
+
+#include "framework/layout/LayoutError.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST(LayoutParser, ReadsEveryKindOfValue) {
     const auto list = std::get<LayoutList>(valueOf("(\n 'one'\n 'two')").value);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(std::get<std::string>(list[1].value), "two");
-    const auto items = std::get<LayoutCollection>(valueOf("<\n item\n  A = 1\n  B = 'x'\n end\n item\n end>").value);
+    const auto items =
+        std::get<LayoutCollection>(valueOf("<\n item\n  A = 1\n  B = 'x'\n end\n item\n end>").value);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].size(), 2u);
     EXPECT_EQ(items[0][1].path, "B");
@@ -94,24 +96,27 @@ std::string nested(int depth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLayout,
-    ::testing::Values(BrokenRow{"Empty", "", 1, "a name expected"},
-                      BrokenRow{"NotAnObject", "thing A: TA\nend\n", 1, "'object' expected"},
-                      BrokenRow{"NoClass", "object A\nend\n", 2, "':' expected"},
-                      BrokenRow{"NoEnd", "object A: TA\n  X = 1\n", 3, "'end' expected"},
-                      BrokenRow{"NoEquals", "object A: TA\n  X 1\nend\n", 2, "'=' expected"},
-                      BrokenRow{"UnterminatedString", "object A: TA\n  X = 'open\nend\n", 2, "unterminated string"},
-                      BrokenRow{"BadNumber", "object A: TA\n  X = 12ab\nend\n", 2, "'12ab' is not a number"},
-                      BrokenRow{"OddHex", "object A: TA\n  X = {ABC}\nend\n", 2, "odd number"},
-                      BrokenRow{"NotHex", "object A: TA\n  X = {AG}\nend\n", 2, "hexadecimal digits expected"},
-                      BrokenRow{"OpenSet", "object A: TA\n  X = [a, b\nend\n", 3, "',' expected"},
-                      BrokenRow{"BadCharacterCode", "object A: TA\n  X = #999999999\nend\n", 2, "character code"},
-                      BrokenRow{"Surrogate", "object A: TA\n  X = #55296\nend\n", 2, "character code"},
-                      BrokenRow{"PlusWithoutString", "object A: TA\n  X = 'a' + 1\nend\n", 2, "a string expected"},
-                      BrokenRow{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend\n", 3, "text after"},
-                      BrokenRow{"TooDeep", nested(70), 66, "nested too deeply"}),
+    ::testing::Values(
+        BrokenRow{"Empty", "", 1, "a name expected"},
+        BrokenRow{"NotAnObject", "thing A: TA\nend\n", 1, "'object' expected"},
+        BrokenRow{"NoClass", "object A\nend\n", 2, "':' expected"},
+        BrokenRow{"NoEnd", "object A: TA\n  X = 1\n", 3, "'end' expected"},
+        BrokenRow{"NoEquals", "object A: TA\n  X 1\nend\n", 2, "'=' expected"},
+        BrokenRow{"UnterminatedString", "object A: TA\n  X = 'open\nend\n", 2, "unterminated string"},
+        BrokenRow{"BadNumber", "object A: TA\n  X = 12ab\nend\n", 2, "'12ab' is not a number"},
+        BrokenRow{"OddHex", "object A: TA\n  X = {ABC}\nend\n", 2, "odd number"},
+        BrokenRow{"NotHex", "object A: TA\n  X = {AG}\nend\n", 2, "hexadecimal digits expected"},
+        BrokenRow{"OpenSet", "object A: TA\n  X = [a, b\nend\n", 3, "',' expected"},
+        BrokenRow{"BadCharacterCode", "object A: TA\n  X = #999999999\nend\n", 2, "character code"},
+        BrokenRow{"Surrogate", "object A: TA\n  X = #55296\nend\n", 2, "character code"},
+        BrokenRow{"PlusWithoutString", "object A: TA\n  X = 'a' + 1\nend\n", 2, "a string expected"},
+        BrokenRow{"TextAfterEnd", "object A: TA\nend\nobject B: TB\nend\n", 3, "text after"},
+        BrokenRow{"TooDeep", nested(70), 66, "nested too deeply"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST(LayoutParser, NestingAsDeepAsARealFormIsFine) { EXPECT_NO_THROW(ParseLayout(nested(20))); }
+TEST(LayoutParser, NestingAsDeepAsARealFormIsFine) {
+    EXPECT_NO_THROW(ParseLayout(nested(20)));
+}
 
 } // namespace
 } // namespace fundara::framework

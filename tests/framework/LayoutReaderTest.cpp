@@ -1,11 +1,11 @@
+#include "framework/layout/LayoutReader.h"
+
 #include "framework/classes/TClassBuilder.h"
 #include "framework/classes/TCollection.h"
 #include "framework/classes/TComponent.h"
 #include "framework/layout/LayoutError.h"
-#include "framework/layout/LayoutReader.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,17 +68,35 @@ public:
         : TComponent(owner), items_([](TCollection* c) { return std::make_unique<TTestItem>(c); }) {}
 
     int64_t Color() const { return color_; }
-    void SetColor(int64_t value) { Log("Color"); color_ = value; }
+    void SetColor(int64_t value) {
+        Log("Color");
+        color_ = value;
+    }
     bool Visible() const { return visible_; }
-    void SetVisible(bool value) { Log("Visible"); visible_ = value; }
+    void SetVisible(bool value) {
+        Log("Visible");
+        visible_ = value;
+    }
     double Ratio() const { return ratio_; }
-    void SetRatio(double value) { Log("Ratio"); ratio_ = value; }
+    void SetRatio(double value) {
+        Log("Ratio");
+        ratio_ = value;
+    }
     int Align() const { return align_; }
-    void SetAlign(int value) { Log("Align"); align_ = value; }
+    void SetAlign(int value) {
+        Log("Align");
+        align_ = value;
+    }
     std::string Caption() const { return caption_; }
-    void SetCaption(const std::string& value) { Log("Caption"); caption_ = value; }
+    void SetCaption(const std::string& value) {
+        Log("Caption");
+        caption_ = value;
+    }
     std::vector<std::string> Lines() const { return lines_; }
-    void SetLines(const std::vector<std::string>& value) { Log("Lines"); lines_ = value; }
+    void SetLines(const std::vector<std::string>& value) {
+        Log("Lines");
+        lines_ = value;
+    }
     TTestFont* Font() { return &font_; }
     TCollection* Items() { return &items_; }
     void Loaded() override {
@@ -91,7 +109,9 @@ public:
     TComponent* parent = nullptr;
 
 private:
-    void Log(const char* what) { journal.push_back(Name() + "." + what + (HasState(csLoading) ? " loading" : "")); }
+    void Log(const char* what) {
+        journal.push_back(Name() + "." + what + (HasState(csLoading) ? " loading" : ""));
+    }
 
     int64_t color_ = 0;
     bool visible_ = true;
@@ -142,8 +162,9 @@ public:
     using TComponent::TComponent;
 };
 
-FUNDARA_DEFINE_CLASS(TTestOther,
-                     [] { return TClassBuilder<TTestOther>("TTestOther", &TComponent::StaticClass()).Creatable().Build(); })
+FUNDARA_DEFINE_CLASS(TTestOther, [] {
+    return TClassBuilder<TTestOther>("TTestOther", &TComponent::StaticClass()).Creatable().Build();
+})
 
 class LayoutReaderTest : public ::testing::Test {
 protected:
@@ -183,10 +204,11 @@ const char* formLayout = "object Main: TTestForm\n"
 TEST_F(LayoutReaderTest, SetsPropertiesInStoredOrderWhileLoadingThenCallsLoaded) {
     TTestForm form(nullptr);
     ReadLayout(form, formLayout);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "Main.Caption loading", "Main.Color loading", "Panel.Visible loading",
-                           "Panel.Ratio loading", "Button.Align loading", "Button.Color loading", "Button.Lines loading",
-                           "Other.Ratio loading", "Main.Loaded", "Panel.Loaded", "Button.Loaded", "Other.Loaded"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Main.Caption loading", "Main.Color loading", "Panel.Visible loading",
+                                        "Panel.Ratio loading", "Button.Align loading", "Button.Color loading",
+                                        "Button.Lines loading", "Other.Ratio loading", "Main.Loaded",
+                                        "Panel.Loaded", "Button.Loaded", "Other.Loaded"}));
     EXPECT_FALSE(form.HasState(csLoading));
 }
 
@@ -222,7 +244,8 @@ TEST_F(LayoutReaderTest, BuildsOwnedNamedPlacedAndBoundComponents) {
 }
 
 TEST_F(LayoutReaderTest, CreatesTheRootFromTheRegistry) {
-    std::unique_ptr<TComponent> root(CreateFromLayout("object W: TTestWidget\n  Caption = 'x'\nend\n", nullptr));
+    std::unique_ptr<TComponent> root(
+        CreateFromLayout("object W: TTestWidget\n  Caption = 'x'\nend\n", nullptr));
     ASSERT_TRUE(root);
     EXPECT_EQ(root->ClassName(), "TTestWidget");
     EXPECT_EQ(static_cast<TTestWidget*>(root.get())->Caption(), "x");
@@ -267,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
         MisfitRow{"UnknownHandler", "  OnClick = NoSuchClick\n", 2, "TTestForm has no method 'NoSuchClick'"},
         MisfitRow{"DuplicateName", "  object A: TTestWidget\n  end\n  object a: TTestWidget\n  end\n", 4,
                   "already exists"},
-        MisfitRow{"BadName", "  object A: TTestWidget\n  end\n  object B: TTestWidget\n    Name = '9x'\n  end\n", 5,
+        MisfitRow{"BadName",
+                  "  object A: TTestWidget\n  end\n  object B: TTestWidget\n    Name = '9x'\n  end\n", 5,
                   "not a valid component name"},
         MisfitRow{"FieldOfAnotherClass", "  object Button: TTestOther\n  end\n", 2, "is no TTestOther field"},
         MisfitRow{"AssigningToAnObject", "  Font = 'Tahoma'\n", 2, "Font (TTestFont)"}),

@@ -1,8 +1,7 @@
 #include "framework/NumberFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace fundara::framework {
@@ -32,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{585.6, 0, "586"}, FormatRow{1.90702, 2, "1.91"}, FormatRow{0.0, 0, "0"},
         FormatRow{0.0, 2, "0.00"}, FormatRow{-0.0, 2, "0.00"},
         // Exactly halfway goes away from zero.
-        FormatRow{2.5, 0, "3"}, FormatRow{-2.5, 0, "-3"}, FormatRow{0.125, 2, "0.13"}, FormatRow{-0.125, 2, "-0.13"},
-        FormatRow{0.5, 0, "1"}, FormatRow{1.5, 0, "2"},
+        FormatRow{2.5, 0, "3"}, FormatRow{-2.5, 0, "-3"}, FormatRow{0.125, 2, "0.13"},
+        FormatRow{-0.125, 2, "-0.13"}, FormatRow{0.5, 0, "1"}, FormatRow{1.5, 0, "2"},
         // Judged on the exact double: 1.005 is stored a hair below, 2.675 too.
         FormatRow{1.005, 2, "1.00"}, FormatRow{2.675, 2, "2.67"}, FormatRow{0.285, 2, "0.28"},
         FormatRow{9.995, 2, "9.99"}, FormatRow{9.9951, 2, "10.00"}, FormatRow{999.5, 0, "1000"},
@@ -56,7 +55,9 @@ TEST(FormatFixed, NonFiniteValuesAreNamed) {
     EXPECT_EQ(FormatFixed(std::nan(""), 2), "NAN");
 }
 
-TEST(FormatFixed, MultiCharacterSeparator) { EXPECT_EQ(FormatFixed(1.5, 1, "\u066B"), "1\u066B5"); }
+TEST(FormatFixed, MultiCharacterSeparator) {
+    EXPECT_EQ(FormatFixed(1.5, 1, "\u066B"), "1\u066B5");
+}
 
 } // namespace
 } // namespace fundara::framework

@@ -1,10 +1,10 @@
-#include "platform/Exception.h"
 #include "platform/system/Files.h"
-#include "TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include "TemporaryFolder.h"
+#include "platform/Exception.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <sys/stat.h>

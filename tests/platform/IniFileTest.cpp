@@ -1,11 +1,11 @@
+#include "platform/system/IniFile.h"
+
+#include "TemporaryFolder.h"
 #include "platform/Exception.h"
 #include "platform/system/Files.h"
-#include "platform/system/IniFile.h"
-#include "TemporaryFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace fundara::platform {
 namespace {
@@ -31,11 +31,12 @@ TEST(IniFile, ReadsEntriesCaseInsensitivelyWithDefaults) {
         const char* entry;
         const char* expected;
     } rows[] = {
-        {"Form1", "width", "2.00"}, {"FORM1", "WIDTH", "2.00"}, {"other", "Width", "9"},
-        {"Form1", "label", "  quoted  "}, {"Form1", "missing", "@"}, {"Missing", "width", "@"},
+        {"Form1", "width", "2.00"},       {"FORM1", "WIDTH", "2.00"}, {"other", "Width", "9"},
+        {"Form1", "label", "  quoted  "}, {"Form1", "missing", "@"},  {"Missing", "width", "@"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(file.ReadString(row.section, row.entry, "@"), row.expected) << row.section << "/" << row.entry;
+        EXPECT_EQ(file.ReadString(row.section, row.entry, "@"), row.expected)
+            << row.section << "/" << row.entry;
     EXPECT_EQ(file.ReadInteger("Form1", "count", -1), 12);
     EXPECT_EQ(file.ReadInteger("Form1", "hex", -1), 31);
     EXPECT_EQ(file.ReadInteger("Form1", "pascalHex", -1), 255);
@@ -48,20 +49,22 @@ TEST(IniFile, ReadsEntriesCaseInsensitivelyWithDefaults) {
 TEST(IniFile, WritesKeepEverythingElseAndSurviveARoundTrip) {
     TemporaryFolder folder;
     const std::string path = folder / "fundara.ini";
-    ASSERT_TRUE(CreateFileExclusive(path, std::span(reinterpret_cast<const uint8_t*>(sample), strlen(sample))));
+    ASSERT_TRUE(
+        CreateFileExclusive(path, std::span(reinterpret_cast<const uint8_t*>(sample), strlen(sample))));
     {
         IniFile file(path);
-        file.WriteString("form1", "WIDTH", "3.00");     // replaces in place, keeps the stored name
-        file.WriteInteger("Form1", "LOOKUPCOUNT", 3);   // appended to the section
-        file.WriteString("New", "phi", "20.00");        // a new section at the end
+        file.WriteString("form1", "WIDTH", "3.00");   // replaces in place, keeps the stored name
+        file.WriteInteger("Form1", "LOOKUPCOUNT", 3); // appended to the section
+        file.WriteString("New", "phi", "20.00");      // a new section at the end
     }
     const IniFile reread(path);
     EXPECT_EQ(reread.ReadString("Form1", "width", ""), "3.00");
     EXPECT_EQ(reread.ReadInteger("Form1", "lookupcount", 0), 3);
     EXPECT_EQ(reread.ReadString("new", "PHI", ""), "20.00");
     EXPECT_EQ(reread.ReadString("Other", "width", ""), "9");
-    EXPECT_EQ(reread.Text(), "; field values\n[Form1]\nWIDTH=3.00\nLabel=\"  quoted  \"\ncount=12\nhex=0x1F\n"
-                             "pascalHex=$ff\nbad=12abc\nLOOKUPCOUNT=3\n\n[Other]\nwidth=9\n\n[New]\nphi=20.00\n");
+    EXPECT_EQ(reread.Text(),
+              "; field values\n[Form1]\nWIDTH=3.00\nLabel=\"  quoted  \"\ncount=12\nhex=0x1F\n"
+              "pascalHex=$ff\nbad=12abc\nLOOKUPCOUNT=3\n\n[Other]\nwidth=9\n\n[New]\nphi=20.00\n");
 }
 
 TEST(IniFile, MissingFileReadsDefaultsAndIsCreatedOnWrite) {

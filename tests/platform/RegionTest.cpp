@@ -1,7 +1,6 @@
 #include "platform/gdi/Region.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace fundara::platform {

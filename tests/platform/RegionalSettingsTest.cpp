@@ -1,12 +1,12 @@
 #include "platform/system/RegionalSettings.h"
-#include "TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include "TemporaryFolder.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace fundara::platform {
 namespace {
@@ -18,7 +18,8 @@ using fundara::testing::TemporaryFolder;
 class PrivateLocales : public ::testing::Test {
 protected:
     bool Compile(const std::string& name, const std::string& source) {
-        const std::string command = "localedef -i " + source + " -f UTF-8 " + folder_ / name + " >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i " + source + " -f UTF-8 " + folder_ / name + " >/dev/null 2>&1";
         return std::system(command.c_str()) == 0 || std::filesystem::exists(folder_ / name);
     }
     RegionalSettings SeparatorsOf(const std::string& name) {

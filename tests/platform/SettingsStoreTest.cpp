@@ -1,7 +1,8 @@
+#include "platform/system/SettingsStore.h"
+
+#include "TemporaryFolder.h"
 #include "platform/Exception.h"
 #include "platform/system/Files.h"
-#include "platform/system/SettingsStore.h"
-#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,10 @@ TEST(SettingsStore, DeletingAValue) {
 
 TEST(SettingsStore, ADamagedFileIsReportedWithItsLineAndLeftAlone) {
     const char* damaged[][2] = {
-        {"\"a\"=\"1\"\n", "1"},                  // a value before any key
-        {"[K]\n\"a\"=\"open\n", "2"},            // an unclosed string
-        {"[K]\n\n\"a\"=dword:xyz\n", "3"},       // not hexadecimal
-        {"[K]\n\"a\"=dword:1ffffffff\n", "2"},   // beyond 32 bits
+        {"\"a\"=\"1\"\n", "1"},                // a value before any key
+        {"[K]\n\"a\"=\"open\n", "2"},          // an unclosed string
+        {"[K]\n\n\"a\"=dword:xyz\n", "3"},     // not hexadecimal
+        {"[K]\n\"a\"=dword:1ffffffff\n", "2"}, // beyond 32 bits
         {"[K]\n\"a\"=\"bad \\q escape\"\n", "2"},
         {"[K]\n\"a\"=\"1\" trailing\n", "2"},
         {"[K\n", "1"},
@@ -56,7 +57,8 @@ TEST(SettingsStore, ADamagedFileIsReportedWithItsLineAndLeftAlone) {
             SettingsStore::FromText(text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const Exception& error) {
-            EXPECT_NE(std::string(error.what()).find("line " + std::string(line)), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("line " + std::string(line)), std::string::npos)
+                << error.what();
         }
     }
     TemporaryFolder folder;
