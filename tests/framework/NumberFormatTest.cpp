@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace fundara::framework {
 namespace {
@@ -57,6 +58,94 @@ TEST(FormatFixed, NonFiniteValuesAreNamed) {
 
 TEST(FormatFixed, MultiCharacterSeparator) {
     EXPECT_EQ(FormatFixed(1.5, 1, "\u066B"), "1\u066B5");
+}
+
+} // namespace
+} // namespace fundara::framework
+
+namespace fundara::framework {
+namespace {
+
+TEST(FormatDecimal, GroupsThousandsAndKeepsEighteenDigits) {
+    struct Row {
+        double value;
+        DecimalFormat format;
+        const char* expected;
+    } rows[] = {
+        {1234567.891, {2, 18, ".", ","}, "1,234,567.89"},
+        {1234567.891, {2, 18, ",", "."}, "1.234.567,89"},
+        {-999.5, {0, 18, ".", ","}, "-1,000"},
+        {123.0, {0, 18, ".", ","}, "123"},
+        {0.01, {2, 18, ".", ""}, "0.01"},
+        {2.675, {2, 18, ".", ""}, "2.67"}, // judged on the exact double, a hair below 2.675
+        {1e20, {2, 18, ".", ","}, "1E+20"},
+        {12345678901.5, {1, 18, ".", ""}, "12345678901.5"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FormatDecimal(row.value, row.format), row.expected) << row.value;
+}
+
+TEST(FormatGeneral, ShortestTextOfFifteenDigits) {
+    struct Row {
+        double value;
+        const char* expected;
+    } rows[] = {
+        {0.0, "0"},
+        {0.01, "0.01"},
+        {2.5, "2.5"},
+        {-3.0, "-3"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e20, "1E20"},
+        {1.5e-7, "1.5E-7"},
+        {0.00001, "0.00001"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {0.1 + 0.2, "0.3"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FormatGeneral(row.value), row.expected) << row.value;
+    EXPECT_EQ(FormatGeneral(2.5, ","), "2,5");
+}
+
+TEST(FormatHex, UpperCaseDigitsOfThePattern) {
+    EXPECT_EQ(FormatHex(255), "FF");
+    EXPECT_EQ(FormatHex(0), "0");
+    EXPECT_EQ(FormatHex(-1), "FFFFFFFFFFFFFFFF");
+}
+
+TEST(TryTextToFloat, ReadsWithTheLocaleSeparatorOnly) {
+    struct Row {
+        const char* text;
+        const char* separator;
+        std::optional<double> expected;
+    } rows[] = {
+        {"2.5", ".", 2.5},
+        {" 2.5 ", ".", 2.5},
+        {"-2.5", ".", -2.5},
+        {"+2.5", ".", 2.5},
+        {"1e3", ".", 1000.0},
+        {"1.5E-2", ".", 0.015},
+        {"5.", ".", 5.0},
+        {".5", ".", 0.5},
+        {"2,5", ",", 2.5},
+        {"2.5", ",", std::nullopt},
+        {"2,5", ".", std::nullopt},
+        {"1,234.5", ".", std::nullopt},
+        {"", ".", std::nullopt},
+        {"-", ".", std::nullopt},
+        {".", ".", std::nullopt},
+        {",", ",", std::nullopt},
+        {"abc", ".", std::nullopt},
+        {"+-1", ".", std::nullopt},
+        {"1e999", ".", std::nullopt},
+        {"inf", ".", std::nullopt},
+        {"nan", ".", std::nullopt},
+        {"1 2", ".", std::nullopt},
+        {"0x10", ".", std::nullopt},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TryTextToFloat(row.text, row.separator), row.expected)
+            << row.text << " with " << row.separator;
 }
 
 } // namespace
