@@ -26,60 +26,60 @@ public:
         return *this;
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Integer(std::string name, std::string typeName, Get get, Set set,
+    template <typename Getter, typename Setter>
+    TClassBuilder& Integer(std::string name, std::string typeName, Getter get, Setter set,
                            const TIdentInfo* idents = nullptr) {
         Add(
             std::move(name), std::move(typeName), TTypeKind::Integer,
             [get](const TObject& o) { return TPropertyValue(int64_t((Self(o).*get)())); },
-            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Set>(std::get<int64_t>(v))); });
+            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Setter>(std::get<int64_t>(v))); });
         type_.properties.back().identInfo = idents;
         return *this;
     }
 
-    template <typename Get, typename Set> TClassBuilder& Boolean(std::string name, Get get, Set set) {
+    template <typename Getter, typename Setter> TClassBuilder& Boolean(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "Boolean", TTypeKind::Boolean,
             [get](const TObject& o) { return TPropertyValue(bool((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<bool>(v)); });
     }
 
-    template <typename Get, typename Set> TClassBuilder& Float(std::string name, Get get, Set set) {
+    template <typename Getter, typename Setter> TClassBuilder& Float(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "Double", TTypeKind::Float,
             [get](const TObject& o) { return TPropertyValue(double((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<double>(v)); });
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& String(std::string name, Get get, Set set, std::string typeName = "WideString") {
+    template <typename Getter, typename Setter>
+    TClassBuilder& String(std::string name, Getter get, Setter set, std::string typeName = "WideString") {
         return Add(
             std::move(name), std::move(typeName), TTypeKind::String,
             [get](const TObject& o) { return TPropertyValue(std::string((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<std::string>(v)); });
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Enumeration(std::string name, const TEnumInfo& info, Get get, Set set) {
+    template <typename Getter, typename Setter>
+    TClassBuilder& Enumeration(std::string name, const TEnumInfo& info, Getter get, Setter set) {
         Add(
             std::move(name), info.typeName, TTypeKind::Enumeration,
             [get](const TObject& o) { return TPropertyValue(int64_t((Self(o).*get)())); },
-            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Set>(std::get<int64_t>(v))); });
+            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Setter>(std::get<int64_t>(v))); });
         type_.properties.back().enumInfo = &info;
         return *this;
     }
 
-    template <typename Get, typename Set>
-    TClassBuilder& Set(std::string name, const TEnumInfo& info, std::string typeName, Get get, Set set) {
+    template <typename Getter, typename Setter>
+    TClassBuilder& Set(std::string name, const TEnumInfo& info, std::string typeName, Getter get, Setter set) {
         Add(
             std::move(name), std::move(typeName), TTypeKind::Set,
             [get](const TObject& o) { return TPropertyValue(uint64_t((Self(o).*get)())); },
-            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Set>(std::get<uint64_t>(v))); });
+            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Setter>(std::get<uint64_t>(v))); });
         type_.properties.back().enumInfo = &info;
         return *this;
     }
 
-    template <typename Get> TClassBuilder& Object(std::string name, std::string typeName, Get get) {
+    template <typename Getter> TClassBuilder& Object(std::string name, std::string typeName, Getter get) {
         return Add(
             std::move(name), std::move(typeName), TTypeKind::Class,
             [get](const TObject& o) {
@@ -95,7 +95,7 @@ public:
             [field](TObject& o, const TPropertyValue& v) { Self(o).*field = std::get<TNotifyEvent>(v); });
     }
 
-    template <typename Get, typename Set> TClassBuilder& Bytes(std::string name, Get get, Set set) {
+    template <typename Getter, typename Setter> TClassBuilder& Bytes(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "Binary", TTypeKind::Bytes,
             [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
@@ -104,7 +104,7 @@ public:
             });
     }
 
-    template <typename Get, typename Set> TClassBuilder& Strings(std::string name, Get get, Set set) {
+    template <typename Getter, typename Setter> TClassBuilder& Strings(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "TStrings", TTypeKind::Strings,
             [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
