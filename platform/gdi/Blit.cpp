@@ -22,18 +22,7 @@ BOOL patternBlit(DeviceContext& context, const RECT& logical, DWORD rop, HBRUSH 
     const std::optional<COLORREF> color = BrushColor(brush);
     if (usesPattern(table) && !color)
         return TRUE;
-    const Pixel pattern = color ? PixelFromColor(*color) : 0;
-    const RECT target = context.ToTarget(logical);
-    if (table == Rop3Table(PATCOPY)) {
-        ForEachClippedRun(context, target, [pattern](Pixel* row, int, int, int count) {
-            std::fill(row, row + count, pattern);
-        });
-        return TRUE;
-    }
-    ForEachClippedRun(context, target, [&](Pixel* row, int, int, int count) {
-        for (int i = 0; i < count; ++i)
-            row[i] = ApplyRop3(table, pattern, 0, row[i]);
-    });
+    PaintRect(context, context.ToTarget(logical), table, color ? PixelFromColor(*color) : 0);
     return TRUE;
 }
 

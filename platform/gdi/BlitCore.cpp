@@ -49,6 +49,18 @@ void BlendBitmap(DeviceContext& context, const RECT& target, const Bitmap& sourc
     });
 }
 
+void PaintRect(DeviceContext& context, const RECT& target, BYTE table, Pixel pattern) {
+    if (table == Rop3Table(PATCOPY)) {
+        ForEachClippedRun(context, target,
+                          [pattern](Pixel* row, int, int, int count) { std::fill(row, row + count, pattern); });
+        return;
+    }
+    ForEachClippedRun(context, target, [&](Pixel* row, int, int, int count) {
+        for (int i = 0; i < count; ++i)
+            row[i] = ApplyRop3(table, pattern, 0, row[i]);
+    });
+}
+
 void CopyExceptColor(DeviceContext& context, const RECT& target, const Bitmap& source, POINT sourceOrigin,
                      Pixel skip) {
     forEachSourceRun(context, target, source, sourceOrigin, [skip](Pixel* to, const Pixel* from, int count) {

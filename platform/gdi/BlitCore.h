@@ -10,6 +10,9 @@ namespace fundara::platform {
 void BlendBitmap(DeviceContext& context, const RECT& target, const Bitmap& source, POINT sourceOrigin, DWORD rop,
                  Pixel pattern = 0);
 
+// Applies a raster operation that reads no source over a rectangle of target pixels.
+void PaintRect(DeviceContext& context, const RECT& target, BYTE table, Pixel pattern);
+
 // Copies `source` like SRCCOPY, except for the pixels equal to `skip`.
 void CopyExceptColor(DeviceContext& context, const RECT& target, const Bitmap& source, POINT sourceOrigin,
                      Pixel skip);
