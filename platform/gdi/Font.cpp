@@ -1,8 +1,16 @@
 #include "platform/gdi/Font.h"
 
+#include "platform/gdi/text/FontFace.h"
+
 #include <cstring>
 
 namespace fundara::platform {
+
+FontFace& FontObject::Face() {
+    if (!face_)
+        face_ = FontFace::For(logFont_);
+    return *face_;
+}
 
 HFONT CreateFontIndirect(const LOGFONT* logFont) {
     if (!logFont)

@@ -29,15 +29,20 @@ struct LOGFONT {
     char lfFaceName[LF_FACESIZE] = {};
 };
 
+class FontFace;
+
 class FontObject : public GdiObject {
 public:
     static constexpr GdiKind kKind = GdiKind::Font;
     explicit FontObject(const LOGFONT& logFont) : GdiObject(kKind), logFont_(logFont) {}
 
     const LOGFONT& Logical() const { return logFont_; }
+    // The rasterised face, found and opened on first use.
+    FontFace& Face();
 
 private:
     LOGFONT logFont_;
+    std::shared_ptr<FontFace> face_;
 };
 
 HFONT CreateFontIndirect(const LOGFONT* logFont);
