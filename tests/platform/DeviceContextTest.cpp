@@ -2,6 +2,9 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DcClipping.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/GetObject.h"
+#include "platform/gdi/Pen.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/SysColors.h"
 
@@ -161,6 +164,31 @@ TEST(Handles, DibSectionsExposeTheirRows) {
     EXPECT_EQ(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr);
     EXPECT_EQ(bits, nullptr);
     DeleteObject(section);
+}
+
+TEST(Handles, GetObjectDescribesEachKind) {
+    HBITMAP bitmap = CreateCompatibleBitmap(nullptr, 5, 3);
+    BITMAP description;
+    EXPECT_EQ(GetObject(bitmap, sizeof description, &description), int(sizeof description));
+    EXPECT_EQ(description.bmWidth, 5);
+    EXPECT_EQ(description.bmHeight, 3);
+    EXPECT_EQ(description.bmWidthBytes, 20);
+    EXPECT_EQ(GetObject(bitmap, 4, &description), 0) << "too small a buffer";
+    EXPECT_EQ(GetObject(bitmap, 0, nullptr), int(sizeof(BITMAP)));
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(1, 2, 3));
+    LOGPEN logPen;
+    GetObject(pen, sizeof logPen, &logPen);
+    EXPECT_EQ(logPen.lopnStyle, UINT(PS_DOT));
+    EXPECT_EQ(logPen.lopnColor, RGB(1, 2, 3));
+    HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 1, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    LOGFONT logFont;
+    GetObject(font, sizeof logFont, &logFont);
+    EXPECT_EQ(logFont.lfHeight, -20);
+    EXPECT_EQ(logFont.lfWeight, FW_BOLD);
+    EXPECT_EQ(std::string(logFont.lfFaceName), "Arial");
+    for (HGDIOBJ object : {HGDIOBJ(bitmap), HGDIOBJ(pen), HGDIOBJ(font)})
+        DeleteObject(object);
+    EXPECT_EQ(GetObject(pen, sizeof logPen, &logPen), 0);
 }
 
 TEST(SystemColours, BrushesPaintTheirColourAndIndexPlusOneNamesThem) {

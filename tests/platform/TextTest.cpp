@@ -2,6 +2,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/SystemParameters.h"
 #include "platform/gdi/Text.h"
 
 #include <cstring>
@@ -119,6 +120,24 @@ TEST(Fonts, DesignedLabelsKeepTheirMeasuredWidths) {
     RECT rect{16, 0, 300, 20};
     EXPECT_LT(inkBox(bold.Draw("Equivalent overall F.S.", rect, DT_SINGLELINE)).right, 168)
         << "the bold label must end before the next column";
+}
+
+TEST(Fonts, NonClientMetricsNameBoldCaptionsAndRegularMessageFonts) {
+    NONCLIENTMETRICS metrics;
+    metrics.cbSize = 4;
+    EXPECT_EQ(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, 0, &metrics, 0), FALSE) << "cbSize must be set";
+    metrics.cbSize = sizeof metrics;
+    ASSERT_EQ(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0), TRUE);
+    EXPECT_EQ(metrics.lfCaptionFont.lfWeight, FW_BOLD);
+    EXPECT_EQ(metrics.lfMessageFont.lfWeight, FW_NORMAL);
+    HFONT caption = CreateFontIndirect(&metrics.lfCaptionFont);
+    TextCanvas canvas;
+    const int regular = canvas.Width("Fundara");
+    HGDIOBJ previous = SelectObject(canvas.Dc(), caption);
+    EXPECT_GT(canvas.Width("Fundara"), regular);
+    EXPECT_LE(canvas.Metrics().tmHeight, metrics.iCaptionHeight) << "the caption text fits its bar";
+    SelectObject(canvas.Dc(), previous);
+    DeleteObject(caption);
 }
 
 TEST(Text, ExtentsGrowWithTheText) {
