@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 namespace fundara::skin {
 
@@ -100,6 +101,10 @@ const platform::Bitmap* Tsk2SkinFileReader::FindBitmap(std::string_view name) co
     const auto found = std::find_if(bitmaps_.begin(), bitmaps_.end(),
                                     [name](const NamedBitmap& entry) { return SameKey(entry.first, name); });
     return found == bitmaps_.end() ? nullptr : found->second.get();
+}
+
+platform::Bitmap* Tsk2SkinFileReader::FindBitmap(std::string_view name) {
+    return const_cast<platform::Bitmap*>(std::as_const(*this).FindBitmap(name));
 }
 
 int32_t Tsk2SkinFileReader::GetIntegerValue(std::string_view name) const {

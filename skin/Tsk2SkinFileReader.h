@@ -25,6 +25,7 @@ public:
     Tsk2SkinFileReader(std::span<const uint8_t> archive, const std::string& password);
 
     const platform::Bitmap* FindBitmap(std::string_view name) const;
+    platform::Bitmap* FindBitmap(std::string_view name);
     // -1 when the key is absent or its value is no integer.
     int32_t GetIntegerValue(std::string_view name) const;
     // False when the key is absent, its value is 0 or no integer.

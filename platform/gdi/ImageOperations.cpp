@@ -59,7 +59,8 @@ void RotateBitmap(Bitmap& bitmap, Turn turn) {
 }
 
 void ReplaceColor(Bitmap& bitmap, COLORREF from, COLORREF to) {
-    const Pixel oldPixel = PixelFromColor(from);
+    // A value beyond 0x00FFFFFF (-1 for a missing skin colour, clNone) is no pixel's colour.
+    const Pixel oldPixel = from > 0x00FFFFFFu ? 0xFFFFFFFFu : PixelFromColor(from);
     const Pixel newPixel = PixelFromColor(to);
     bitmap.SetFormat(PixelFormat::Bits24);
     Pixel* p = bitmap.Data();

@@ -88,6 +88,12 @@ TEST(ReplaceColor, RepaintsOnlyTheMatchingColourAndMakesA24BitBitmap) {
     EXPECT_EQ(bitmap.At(1, 1), 0x00123456u);
 }
 
+TEST(ReplaceColor, AColourBeyondTwentyFourBitsMatchesNothing) {
+    Bitmap bitmap(1, 1, PixelFormat::Bits32, 0x00FFFFFF);
+    ReplaceColor(bitmap, 0xFFFFFFFFu, RGB(1, 2, 3));
+    EXPECT_EQ(bitmap.At(0, 0), 0x00FFFFFFu);
+}
+
 TEST(CopyRect, CopiesTheRectangle) {
     const Bitmap source = Numbered(6, 6);
     const Bitmap part = CopyRect(source, 2, 3, 3, 2);
