@@ -38,7 +38,7 @@ public:
     }
 
     uint32_t GetBits(unsigned n) {
-        const uint32_t value = uint32_t(Peek()) & ((uint64_t(1) << n) - 1);
+        const uint32_t value = uint32_t(Peek() & ((uint64_t(1) << n) - 1));
         Drop(n);
         return value;
     }
