@@ -5,6 +5,10 @@ function(fundara_setup_sanitizers)
         set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
         add_compile_options(${flags} -O1 -g)
         add_link_options(${flags})
+        # Fuzz targets learn from the coverage of the libraries they call, so all code carries it.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+            add_compile_options(-fsanitize=fuzzer-no-link)
+        endif()
     endif()
 endfunction()
 

@@ -86,4 +86,17 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+// The image operations skins and painters share. Each keeps the bitmap's transparency settings.
+enum class Turn { QuarterCounterClockwise, Half, QuarterClockwise };
+
+// A copy of the rectangle (x, y, width, height), which must lie inside the source.
+Bitmap CopyRect(const Bitmap& source, int x, int y, int width, int height);
+// Makes the target the index-th (from 1, counted from the left) of `count` equal slices of the
+// source, each `source width / count` pixels wide; a missing source leaves the target alone.
+void ExtractFrame(const Bitmap* source, Bitmap& target, int count, int index);
+// Turns the bitmap in place; the quarter turns swap width and height.
+void RotateBitmap(Bitmap& bitmap, Turn turn);
+// Makes the bitmap a 24-bit one and paints every pixel of colour `from` in colour `to`.
+void ReplaceColor(Bitmap& bitmap, COLORREF from, COLORREF to);
+
 } // namespace fundara::platform

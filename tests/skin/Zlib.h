@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fundara::skin::test {
+
+// A raw Deflate stream made by zlib.
+std::vector<uint8_t> ZlibDeflate(const std::vector<uint8_t>& data, int level, int strategy);
+// zlib's reading of a raw Deflate stream: its output when it reaches the end of the final block.
+std::optional<std::vector<uint8_t>> ZlibInflate(const std::vector<uint8_t>& stream);
+
+} // namespace fundara::skin::test
