@@ -106,10 +106,11 @@ void markClientChanges(WINDOWPOS& pos, const RECT& oldClient, const RECT& newCli
         pos.flags |= SWP_NOCLIENTMOVE;
 }
 
+// A hidden window hands activation to the next window, then the focus goes where that leaves it.
 void afterHide(HWND hwnd) {
-    DropFocusFrom(hwnd, true);
     if (GetActiveWindow() == hwnd)
         ActivateOtherWindow(hwnd);
+    DropFocusFrom(hwnd, true);
 }
 
 } // namespace
@@ -156,11 +157,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     markClientChanges(pos, oldClient, newClient);
     syncHost(*window, pos.flags);
     redraw(*window, oldWindow, pos.flags);
-    if (pos.flags & SWP_HIDEWINDOW)
-        afterHide(hwnd);
-    else if (!(pos.flags & SWP_NOACTIVATE))
+    if (!(pos.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)))
         ActivateWindow(hwnd, ActivationCause::Program);
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+    if (pos.flags & SWP_HIDEWINDOW)
+        afterHide(hwnd);
     return TRUE;
 }
 
