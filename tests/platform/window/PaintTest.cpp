@@ -36,9 +36,9 @@ protected:
             return 0;
         });
     }
-    // A parent with two overlapping children; `upper` lies above `lower`.
+    // A parent with a one-pixel border and two overlapping children; `upper` lies above `lower`.
     void Build(DWORD parentStyle, DWORD lowerStyle) {
-        parent = CreateTopLevel("Top", {0, 0, 300, 240}, WS_POPUP | WS_VISIBLE | parentStyle);
+        parent = CreateTopLevel("Top", {50, 40, 350, 280}, WS_POPUP | WS_BORDER | WS_VISIBLE | parentStyle);
         upper = CreateChild("Kid", parent, {10, 10, 110, 110}, 1);
         lower = CreateChild("Kid", parent, {60, 60, 160, 160}, 2, WS_CHILD | WS_VISIBLE | lowerStyle);
         Pump();
@@ -114,13 +114,14 @@ TEST_F(Painting, ValidatingAndUpdatingAWindow) {
 TEST_F(Painting, AChildPaintsIntoItsTopLevelSurfaceThroughItsVisibleRegion) {
     Build(WS_CLIPCHILDREN, WS_CLIPSIBLINGS);
     const PaintTarget lowerTarget = WindowPaintTarget(lower, PaintArea::Client);
-    EXPECT_EQ(lowerTarget.origin, (POINT{60, 60}));
-    EXPECT_EQ(lowerTarget.clip, regionOf({{110, 60, 160, 110}, {60, 110, 160, 160}}));
+    EXPECT_EQ(lowerTarget.origin, (POINT{61, 61}));
+    EXPECT_EQ(lowerTarget.clip, regionOf({{111, 61, 161, 111}, {61, 111, 161, 161}}));
     const PaintTarget parentTarget = WindowPaintTarget(parent, PaintArea::Client);
-    EXPECT_FALSE(parentTarget.clip.Contains(20, 20));
+    EXPECT_FALSE(parentTarget.clip.Contains(21, 21));
+    EXPECT_FALSE(parentTarget.clip.Contains(0, 0));
     EXPECT_TRUE(parentTarget.clip.Contains(200, 200));
     ShowWindow(upper, SW_HIDE);
-    EXPECT_EQ(WindowPaintTarget(lower, PaintArea::Client).clip, Region(RECT{60, 60, 160, 160}));
+    EXPECT_EQ(WindowPaintTarget(lower, PaintArea::Client).clip, Region(RECT{61, 61, 161, 161}));
     EXPECT_TRUE(WindowPaintTarget(upper, PaintArea::Client).clip.IsEmpty());
 }
 
