@@ -1,7 +1,9 @@
 #include "PixelPicture.h"
 #include "ReferenceImage.h"
 #include "platform/Windowing.h"
+#include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Font.h"
+#include "platform/gdi/Icon.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/SystemParameters.h"
@@ -163,6 +165,74 @@ TEST_F(ClassicFrame, GetDcDrawsOnTheClientAreaOnly) {
     EXPECT_EQ(At(4, 23), GetSysColor(COLOR_HIGHLIGHT)) << "the client's top-left corner";
     EXPECT_EQ(At(3, 23), GetSysColor(COLOR_BTNFACE)) << "the frame is left alone";
     EXPECT_EQ(At(150, 5), GetSysColor(COLOR_ACTIVECAPTION));
+}
+
+TEST_F(ClassicFrame, ScreenContextMeasuresText) {
+    HDC screen = GetDC(nullptr);
+    SIZE size{};
+    EXPECT_EQ(GetTextExtentPoint32(screen, "Fundara", 7, &size), TRUE);
+    EXPECT_GT(size.cx, 0);
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+}
+
+struct StyleCase {
+    const char* name;
+    DWORD style;
+    DWORD exStyle;
+    std::vector<Probe> probes;
+};
+
+// Child windows of other border styles inside a plain parent, each at (10, 10) and 60 x 40.
+TEST_F(ClassicFrame, EachBorderStyleDrawsItsEdges) {
+    const StyleCase cases[] = {
+        {"thin border", WS_BORDER, 0, {{"border", 0, 0, COLOR_WINDOWFRAME}, {"inside", 1, 1, COLOR_WINDOW}}},
+        {"dialog frame", WS_DLGFRAME, 0,
+         {{"outer", 0, 0, COLOR_3DLIGHT}, {"inner", 1, 1, COLOR_BTNHIGHLIGHT}, {"face", 2, 2, COLOR_BTNFACE},
+          {"dark", 59, 39, COLOR_3DDKSHADOW}, {"inside", 3, 3, COLOR_WINDOW}}},
+        {"client edge", 0, WS_EX_CLIENTEDGE,
+         {{"outer", 0, 0, COLOR_BTNSHADOW}, {"inner", 1, 1, COLOR_3DDKSHADOW}, {"light", 59, 39, COLOR_BTNHIGHLIGHT},
+          {"inside", 2, 2, COLOR_WINDOW}}},
+        {"vertical scroll bar", WS_VSCROLL, WS_EX_CLIENTEDGE,
+         {{"up arrow edge", 42, 2, COLOR_3DLIGHT}, {"down arrow edge", 42, 22, COLOR_3DLIGHT},
+          {"track", 50, 19, COLOR_SCROLLBAR}, {"client", 20, 20, COLOR_WINDOW}}},
+    };
+    for (const StyleCase& c : cases) {
+        HWND child = CreateWindowEx(c.exStyle, "ClassicFrameTest", "", WS_CHILD | WS_VISIBLE | c.style, 10, 10, 60, 40,
+                                    hwnd_, nullptr, nullptr, nullptr);
+        Pump();
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(At(4 + 10 + probe.x, 23 + 10 + probe.y), GetSysColor(probe.color)) << c.name << ", " << probe.place;
+        DestroyWindow(child);
+        Pump();
+    }
+}
+
+TEST(ClassicFrameIcon, TheClassIconSitsAtTheLeftOfTheTitleBar) {
+    HeadlessHost host;
+    InstallHost(&host);
+    HBITMAP color = CreateBitmapFromPixels(Bitmap(16, 16, PixelFormat::Bits32, PixelFromColor(RGB(255, 0, 0))));
+    HBITMAP mask = CreateBitmapFromPixels(Bitmap(16, 16));
+    const ICONINFO info{TRUE, 0, 0, mask, color};
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = DefWindowProcValue();
+    windowClass.hIcon = CreateIconIndirect(&info);
+    windowClass.lpszClassName = "ClassicFrameIcon";
+    RegisterClass(windowClass);
+    HWND hwnd = CreateWindowEx(0, "ClassicFrameIcon", "Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessage(&msg);
+    const Bitmap& shown = host.SurfaceOf(hwnd)->pixels;
+    EXPECT_EQ(shown.ColorAt(5, 5), RGB(255, 0, 0)) << "the icon's top-left pixel";
+    EXPECT_EQ(shown.ColorAt(20, 20), RGB(255, 0, 0)) << "its bottom-right pixel";
+    EXPECT_EQ(shown.ColorAt(21, 12), GetSysColor(COLOR_ACTIVECAPTION)) << "the title bar right of it";
+    DestroyWindow(hwnd);
+    UnregisterClass("ClassicFrameIcon", nullptr);
+    DestroyIcon(windowClass.hIcon);
+    DeleteObject(color);
+    DeleteObject(mask);
+    InstallHost(nullptr);
 }
 
 } // namespace
