@@ -1,7 +1,9 @@
+#include "platform/gdi/Raster.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/paint/PaintApi.h"
 #include "platform/window/Internals.h"
+#include "platform/window/ClassicFrame.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
@@ -135,6 +137,23 @@ LRESULT onPaint(HWND hwnd) {
     return 0;
 }
 
+LRESULT onNcPaint(HWND hwnd) {
+    if (const Window* window = FindWindowObject(hwnd))
+        PaintClassicFrame(hwnd, window->frameActive);
+    return 0;
+}
+
+// The class background brush fills the client area; without one the window erases nothing.
+LRESULT onEraseBackground(HWND hwnd, WPARAM dc) {
+    const Window* window = FindWindowObject(hwnd);
+    if (!window || !window->windowClass->background)
+        return 0;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(HDC(dc), &client, window->windowClass->background);
+    return 1;
+}
+
 LRESULT onCancelMode(HWND hwnd) {
     if (GetCapture() == hwnd)
         ReleaseCapture();
@@ -169,6 +188,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL: return askParent(hwnd, message, wParam, lParam);
     case WM_CONTEXTMENU: return askParent(hwnd, message, wParam, lParam);
     case WM_PAINT: return onPaint(hwnd);
+    case WM_NCPAINT: return onNcPaint(hwnd);
+    case WM_ERASEBKGND: return onEraseBackground(hwnd, wParam);
     case WM_CANCELMODE: return onCancelMode(hwnd);
     case WM_CLOSE: return onClose(hwnd);
     default: return 0;

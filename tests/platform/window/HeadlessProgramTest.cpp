@@ -1,3 +1,4 @@
+#include "platform/gdi/PngFile.h"
 #include "platform/paint/PaintTarget.h"
 #include "tests/platform/window/Desktop.h"
 
@@ -155,7 +156,7 @@ TEST_F(HeadlessProgram, ClickTypeTabMoveMinimiseRestoreAndSnapshotThroughTheMess
     });
     host.WhenIdle([&] {
         screen = host.ComposeScreen();
-        WritePng(screen, FUNDARA_BINARY_DIR "/windowing-program.png");
+        SavePng(screen, FUNDARA_BINARY_DIR "/windowing-program.png");
         host.PressKey(VK_MENU);
         host.TypeKey(VK_F4);
         host.ReleaseKey(VK_MENU);
