@@ -19,7 +19,7 @@ int combineClip(HDC dc, int left, int top, int right, int bottom, Region::Operat
         return RGN_ERROR;
     const Region rect = deviceRect(*context, left, top, right, bottom);
     Region clip = Region::Combine(currentClip(*context), rect, operation);
-    const int complexity = RegionComplexity(clip);
+    const int complexity = RegionKind(clip);
     context->SetClip(std::move(clip));
     return complexity;
 }
@@ -42,11 +42,11 @@ int SelectClipRgn(HDC dc, HRGN region) {
         context->SetClip(std::nullopt);
         return SIMPLEREGION;
     }
-    const Region* shape = GetRegionData(region);
+    const Region* shape = RegionFromHandle(region);
     if (!shape)
         return RGN_ERROR;
     context->SetClip(*shape);
-    return RegionComplexity(*shape);
+    return RegionKind(*shape);
 }
 
 int OffsetClipRgn(HDC dc, int dx, int dy) {
@@ -55,7 +55,7 @@ int OffsetClipRgn(HDC dc, int dx, int dy) {
         return RGN_ERROR;
     Region clip = currentClip(*context);
     clip.Offset(dx, dy);
-    const int complexity = RegionComplexity(clip);
+    const int complexity = RegionKind(clip);
     context->SetClip(std::move(clip));
     return complexity;
 }
@@ -70,7 +70,7 @@ int GetClipBox(HDC dc, RECT* box) {
     const POINT shift = context->ToTarget(POINT{0, 0});
     landing.Offset(-shift.x, -shift.y);
     *box = landing.IsEmpty() ? RECT{} : landing.Bounds();
-    return RegionComplexity(landing);
+    return RegionKind(landing);
 }
 
 } // namespace fundara::platform

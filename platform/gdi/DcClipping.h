@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/RegionObject.h"
+#include "platform/gdi/RegionApi.h"
 
 namespace fundara::platform {
 

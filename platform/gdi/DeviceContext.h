@@ -12,6 +12,13 @@ namespace fundara::platform {
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 
+constexpr int R2_BLACK = 1;
+constexpr int R2_NOT = 6;
+constexpr int R2_XORPEN = 7;
+constexpr int R2_NOP = 11;
+constexpr int R2_COPYPEN = 13;
+constexpr int R2_WHITE = 16;
+
 constexpr int BLACKONWHITE = 1;
 constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
@@ -38,7 +45,7 @@ struct DcState {
     COLORREF textColor = 0x000000;
     COLORREF backgroundColor = 0xFFFFFF;
     int backgroundMode = OPAQUE;
-    int rop2 = 13; // R2_COPYPEN
+    int rop2 = R2_COPYPEN;
     int stretchMode = BLACKONWHITE;
     int polyFillMode = ALTERNATE;
     UINT textAlign = TA_LEFT | TA_TOP;

@@ -3,7 +3,7 @@
 #include "platform/gdi/BlitCore.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/RasterOp.h"
-#include "platform/gdi/RegionObject.h"
+#include "platform/gdi/RegionApi.h"
 
 namespace fundara::platform {
 
@@ -72,7 +72,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
 }
 
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
-    const Region* shape = GetRegionData(region);
+    const Region* shape = RegionFromHandle(region);
     return shape ? paintLogicalRegion(dc, *shape, Rop3Table(PATCOPY), BrushColor(brush)) : FALSE;
 }
 
@@ -82,12 +82,12 @@ BOOL PaintRgn(HDC dc, HRGN region) {
 }
 
 BOOL InvertRgn(HDC dc, HRGN region) {
-    const Region* shape = GetRegionData(region);
+    const Region* shape = RegionFromHandle(region);
     return shape ? paintLogicalRegion(dc, *shape, Rop3Table(DSTINVERT), std::nullopt) : FALSE;
 }
 
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
-    const Region* shape = GetRegionData(region);
+    const Region* shape = RegionFromHandle(region);
     if (!shape || width < 1 || height < 1)
         return FALSE;
     return paintLogicalRegion(dc, outlineOf(*shape, width, height), Rop3Table(PATCOPY), BrushColor(brush));

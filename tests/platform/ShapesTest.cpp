@@ -3,7 +3,7 @@
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Frames.h"
 #include "platform/gdi/Pen.h"
-#include "platform/gdi/RegionObject.h"
+#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/SysColors.h"
 

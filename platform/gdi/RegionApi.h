@@ -5,7 +5,8 @@
 
 namespace fundara::platform {
 
-constexpr int RGN_ERROR = 0;
+constexpr int ERROR = 0;
+constexpr int RGN_ERROR = ERROR;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
@@ -28,12 +29,16 @@ private:
 };
 
 // The kind of a region as the classic calls report it.
-int RegionComplexity(const Region& region);
+int RegionKind(const Region& region);
 
+// Region handles are GDI objects: DeleteObject frees them and SelectClipRgn and FillRgn take them.
+// Inverted rectangles are put in order.
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);
-HRGN CreateRegionHandle(Region region);
-Region* GetRegionData(HRGN region);
+// For the rest of the layer: a handle for a region built in code (for example row by row with a
+// RegionBuilder), and the region behind a handle (nullptr when stale or not a region).
+HRGN CreateRgnFromRegion(Region region);
+Region* RegionFromHandle(HRGN region);
 BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom);
 int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode);
 int OffsetRgn(HRGN region, int dx, int dy);
