@@ -162,12 +162,15 @@ void PlainCopy(benchmark::State& state) {
 BENCHMARK(FullRepaint);
 BENCHMARK(PlainCopy);
 
-// Keeps each benchmark's time per iteration so that the ratio comes from this one run.
+// Keeps each benchmark's processor time per iteration (less disturbed than wall time on a shared
+// machine) so that the ratio comes from this one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text, so that the ratio line reads cleanly in logs.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatio() const {

@@ -2,7 +2,7 @@
 
 // Everything a user of the windowing layer calls, in one include.
 
-#include "platform/gdi/RegionApi.h"
+#include "platform/Gdi.h"
 #include "platform/hook/CbtHook.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputApi.h"

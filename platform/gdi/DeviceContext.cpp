@@ -4,6 +4,7 @@
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
+#include "platform/gdi/RegionApi.h"
 #include "platform/gdi/StockObjects.h"
 
 #include <type_traits>
@@ -114,6 +115,12 @@ HGDIOBJ DeviceContext::Select(HGDIOBJ handle) {
     }
     case GdiKind::Bitmap:
         return SelectBitmap(handle);
+    case GdiKind::Region: {
+        // As SelectClipRgn does; the answer is the region's kind, not a handle.
+        const Region& shape = static_cast<RegionObject*>(object)->Shape();
+        SetClip(shape);
+        return reinterpret_cast<HGDIOBJ>(uintptr_t(RegionKind(shape)));
+    }
     default:
         return nullptr;
     }

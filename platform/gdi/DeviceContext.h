@@ -108,6 +108,7 @@ HDC CreateCompatibleDC(HDC dc);
 // outlive the context; DeleteDC releases it.
 HDC CreateSurfaceDC(Bitmap& surface, POINT origin, const Region& visible);
 BOOL DeleteDC(HDC dc);
+// Selecting a region clips to it, as SelectClipRgn does, and answers its kind (SIMPLEREGION...).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 
 constexpr UINT OBJ_PEN = 1;

@@ -1,5 +1,7 @@
 #include "platform/gdi/SystemParameters.h"
 
+#include "platform/host/Host.h"
+
 namespace fundara::platform {
 
 namespace {
@@ -26,7 +28,13 @@ NONCLIENTMETRICS classicMetrics() {
 } // namespace
 
 BOOL SystemParametersInfo(UINT action, UINT, void* param, UINT) {
-    if (action != SPI_GETNONCLIENTMETRICS || !param)
+    if (!param)
+        return FALSE;
+    if (action == SPI_GETWORKAREA) {
+        *static_cast<RECT*>(param) = CurrentHost().WorkArea();
+        return TRUE;
+    }
+    if (action != SPI_GETNONCLIENTMETRICS)
         return FALSE;
     auto* metrics = static_cast<NONCLIENTMETRICS*>(param);
     if (metrics->cbSize != sizeof(NONCLIENTMETRICS))

@@ -23,10 +23,11 @@ struct NONCLIENTMETRICS {
 };
 
 constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+constexpr UINT SPI_GETWORKAREA = 0x0030;
 
-// The classic frame's sizes and the user-interface fonts (8 point; bold for captions). Only
-// SPI_GETNONCLIENTMETRICS is answered here; `param` must point at a NONCLIENTMETRICS whose cbSize
-// is set.
+// SPI_GETNONCLIENTMETRICS answers the classic frame's sizes and the user-interface fonts (8 point;
+// bold for captions) into a NONCLIENTMETRICS whose cbSize is set; SPI_GETWORKAREA answers the
+// host's work area into a RECT.
 BOOL SystemParametersInfo(UINT action, UINT size, void* param, UINT winIni);
 
 } // namespace fundara::platform

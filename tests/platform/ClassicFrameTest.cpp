@@ -167,6 +167,13 @@ TEST_F(ClassicFrame, GetDcDrawsOnTheClientAreaOnly) {
     EXPECT_EQ(At(150, 5), GetSysColor(COLOR_ACTIVECAPTION));
 }
 
+TEST_F(ClassicFrame, WorkAreaComesFromTheHost) {
+    RECT area{};
+    ASSERT_EQ(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0), TRUE);
+    EXPECT_EQ(area, CurrentHost().WorkArea());
+    EXPECT_LT(area.bottom, CurrentHost().ScreenSize().cy) << "the headless host keeps a bar at the bottom";
+}
+
 TEST_F(ClassicFrame, ScreenContextMeasuresText) {
     HDC screen = GetDC(nullptr);
     SIZE size{};

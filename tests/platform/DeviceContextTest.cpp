@@ -75,6 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
                         DeleteObject(other);
                     },
                     {"rr....", "rr....", "....rr", "....rr"}},
+        DrawingCase{"SelectingARegionClipsToIt", kBlank,
+                    [](HDC dc) {
+                        HRGN region = CreateRectRgn(4, 0, 6, 1);
+                        EXPECT_EQ(SelectObject(dc, region), reinterpret_cast<HGDIOBJ>(uintptr_t(SIMPLEREGION)));
+                        DeleteObject(region);
+                        fill(dc, {0, 0, 6, 4}, 'r');
+                    },
+                    {"....rr", "......", "......", "......"}},
         DrawingCase{"NullRegionLiftsClipping", kBlank,
                     [](HDC dc) {
                         IntersectClipRect(dc, 0, 0, 1, 1);

@@ -140,6 +140,47 @@ TEST(Fonts, NonClientMetricsNameBoldCaptionsAndRegularMessageFonts) {
     DeleteObject(caption);
 }
 
+Bitmap drawnWith(LOGFONT logFont, const char* text) {
+    Canvas canvas(blank(60, 20));
+    HFONT font = CreateFontIndirect(&logFont);
+    HGDIOBJ previous = SelectObject(canvas.Dc(), font);
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    TextOut(canvas.Dc(), 2, 2, text, int(std::char_traits<char>::length(text)));
+    SelectObject(canvas.Dc(), previous);
+    DeleteObject(font);
+    return canvas.Pixels();
+}
+
+bool solidRow(const Bitmap& bitmap, int y, int from, int to) {
+    for (int x = from; x < to; ++x)
+        if (bitmap.ColorAt(x, y) != RGB(0, 0, 0))
+            return false;
+    return true;
+}
+
+TEST(Fonts, UnderlineStrikeOutAndItalicChangeTheDrawing) {
+    TextCanvas measure;
+    const int width = measure.Width("ii"), ascent = measure.Metrics().tmAscent;
+    const LOGFONT plain = UserInterfaceLogFont();
+    LOGFONT underlined = plain, struck = plain, italic = plain;
+    underlined.lfUnderline = 1;
+    struck.lfStrikeOut = 1;
+    italic.lfItalic = 1;
+    const Bitmap regular = drawnWith(plain, "ii");
+    bool regularHasLine = false;
+    for (int y = 0; y < 20; ++y)
+        regularHasLine = regularHasLine || solidRow(regular, y, 2, 2 + width);
+    EXPECT_FALSE(regularHasLine) << "\"ii\" alone has no solid row across its width";
+    const Bitmap under = drawnWith(underlined, "ii");
+    EXPECT_TRUE(solidRow(under, 2 + ascent + 1, 2, 2 + width)) << "a line one pixel under the baseline";
+    bool strikeLine = false;
+    const Bitmap strike = drawnWith(struck, "ii");
+    for (int y = 2; y < 2 + ascent; ++y)
+        strikeLine = strikeLine || solidRow(strike, y, 2, 2 + width);
+    EXPECT_TRUE(strikeLine) << "a line above the baseline";
+    EXPECT_FALSE(drawnWith(italic, "lI") == drawnWith(plain, "lI")) << "italic letters lean";
+}
+
 TEST(Text, ExtentsGrowWithTheText) {
     TextCanvas canvas;
     EXPECT_EQ(canvas.Width(""), 0);
