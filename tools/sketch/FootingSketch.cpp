@@ -3,6 +3,7 @@
 #include "tools/sketch/SketchPainter.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace fundara::tools {
@@ -28,9 +29,12 @@ constexpr int kLineSpacing = 15;
 constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr COLORREF kDimension = RGB(64, 64, 64);
 constexpr COLORREF kSoil = RGB(128, 100, 72);
+constexpr COLORREF kSoilTint = RGB(222, 214, 198);
+constexpr COLORREF kWetSoilTint = RGB(204, 212, 222);
 constexpr COLORREF kConcrete = RGB(170, 170, 166);
 constexpr COLORREF kConcreteLight = RGB(194, 194, 190);
 constexpr COLORREF kConcreteEdge = RGB(84, 84, 84);
+constexpr COLORREF kAggregate = RGB(148, 148, 144);
 constexpr COLORREF kLoad = RGB(168, 28, 28);
 constexpr COLORREF kWater = RGB(0, 90, 210);
 constexpr COLORREF kWaterFaint = RGB(110, 150, 215);
@@ -40,8 +44,26 @@ void labelAt(SketchPainter& painter, int x, int middleY, std::string_view text, 
     painter.Text(POINT{x, middleY - painter.TextSize(text, Weight::Regular).cy / 2}, text, Weight::Regular, colour);
 }
 
+COLORREF blend(COLORREF from, COLORREF to, int step, int steps) {
+    const auto channel = [&](uint8_t a, uint8_t b) { return uint8_t((a * (steps - step) + b * step) / steps); };
+    return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
+               channel(GetBValue(from), GetBValue(to)));
+}
+
+// The soil is a shade warmer than the air above it and a shade cooler under the water table; it
+// fades into the background at the bottom instead of ending on an edge.
 void paintBackground(SketchPainter& painter) {
-    painter.Fill(RECT{0, 0, kFootingSketchWidth, kFootingSketchHeight}, GetSysColor(COLOR_BTNFACE));
+    constexpr int left = 4;
+    constexpr int right = 213;
+    constexpr int fadeRows = 8;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    painter.Fill(RECT{0, 0, kFootingSketchWidth, kFootingSketchHeight}, face);
+    painter.Fill(RECT{left, kGroundY, right, kWaterY}, kSoilTint);
+    painter.Fill(RECT{left, kWaterY, right, kSeparatorY - fadeRows - 2}, kWetSoilTint);
+    for (int row = 0; row < fadeRows; ++row) {
+        const int y = kSeparatorY - fadeRows - 2 + row;
+        painter.Line(POINT{left, y}, POINT{right - 1, y}, blend(kWetSoilTint, face, row + 1, fadeRows + 1));
+    }
 }
 
 // Short strokes under the ground line from `left` to `right`, each leaning down to the left.
@@ -58,8 +80,25 @@ void drawGround(SketchPainter& painter) {
     hatchSoil(painter, kDepthDimensionX + 6, 212);
 }
 
+// A fixed scatter of about one pixel in sixteen, from a hash of the position.
+bool grainAt(int x, int y) {
+    uint32_t hash = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
+    hash = (hash ^ (hash >> 13)) * 1274126177u;
+    return ((hash ^ (hash >> 16)) & 15u) == 0;
+}
+
+// Scattered darker grains, so that the block reads as concrete; the pattern is fixed, so every
+// build draws the same picture.
+void sprinkleAggregate(SketchPainter& painter) {
+    for (int y = kFooting.top + 3; y < kFooting.bottom - 2; ++y)
+        for (int x = kFooting.left + 2; x < kFooting.right - 2; ++x)
+            if (grainAt(x, y))
+                painter.Fill(RECT{x, y, x + 1, y + 1}, kAggregate);
+}
+
 void drawFooting(SketchPainter& painter) {
     painter.Fill(kFooting, kConcrete);
+    sprinkleAggregate(painter);
     const int right = kFooting.right - 1;
     const int bottom = kFooting.bottom - 1;
     painter.Line(POINT{kFooting.left + 1, kFooting.top + 1}, POINT{right - 1, kFooting.top + 1}, kConcreteLight);
@@ -145,12 +184,12 @@ void drawGroundProperties(SketchPainter& painter) {
 void DrawFootingSketch(HDC dc) {
     SketchPainter painter(dc);
     paintBackground(painter);
+    drawWaterTable(painter);
+    drawDepthDimensions(painter);
     drawGround(painter);
     drawFooting(painter);
     drawLoad(painter);
-    drawDepthDimensions(painter);
     drawWidthDimension(painter);
-    drawWaterTable(painter);
     drawSeparator(painter);
     drawGroundProperties(painter);
 }

@@ -76,16 +76,16 @@ void SketchPainter::VerticalDimension(int x, int top, int bottom, COLORREF colou
     Line(POINT{x - 3, top}, POINT{x + 3, top}, colour);
     Line(POINT{x - 3, bottom}, POINT{x + 3, bottom}, colour);
     Line(POINT{x, top + 1}, POINT{x, bottom - 1}, colour);
-    Arrowhead(POINT{x, top + 1}, Direction::Up, 5, 2, colour);
-    Arrowhead(POINT{x, bottom - 1}, Direction::Down, 5, 2, colour);
+    Arrowhead(POINT{x, top + 1}, Direction::Up, 7, 2, colour);
+    Arrowhead(POINT{x, bottom - 1}, Direction::Down, 7, 2, colour);
 }
 
 void SketchPainter::HorizontalDimension(int y, int left, int right, COLORREF colour) {
     Line(POINT{left, y - 3}, POINT{left, y + 3}, colour);
     Line(POINT{right, y - 3}, POINT{right, y + 3}, colour);
     Line(POINT{left + 1, y}, POINT{right - 1, y}, colour);
-    Arrowhead(POINT{left + 1, y}, Direction::Left, 5, 2, colour);
-    Arrowhead(POINT{right - 1, y}, Direction::Right, 5, 2, colour);
+    Arrowhead(POINT{left + 1, y}, Direction::Left, 7, 2, colour);
+    Arrowhead(POINT{right - 1, y}, Direction::Right, 7, 2, colour);
 }
 
 SIZE SketchPainter::TextSize(std::string_view text, Weight weight) {
