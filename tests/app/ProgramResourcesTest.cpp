@@ -3,17 +3,16 @@
 #include "framework/Resources.h"
 #include "platform/gdi/SysColors.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace fundara::app {
 namespace {
 
 const framework::ResourcePicture* programPicture(std::string_view name, int preferredWidth = 0) {
-    static const bool registered = (RegisterProgramResources(), true);
-    return registered ? framework::FindResource(name, preferredWidth) : nullptr;
+    [[maybe_unused]] static const bool registered = (RegisterProgramResources(), true);
+    return framework::FindResource(name, preferredWidth);
 }
 
 TEST(ProgramResources, TheIconInTwoSizesAndTheButtonGlyph) {
@@ -54,12 +53,22 @@ int countPixels(const framework::ResourcePicture& picture, Box box, const std::f
     return count;
 }
 
-bool isDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
-bool isNeutral(Rgb c) { return std::abs(c.r - c.g) <= 8 && std::abs(c.g - c.b) <= 8; }
+bool isDark(Rgb c) {
+    return c.r < 80 && c.g < 80 && c.b < 80;
+}
+bool isNeutral(Rgb c) {
+    return std::abs(c.r - c.g) <= 8 && std::abs(c.g - c.b) <= 8;
+}
 // The footing's concrete: a neutral grey well below the button face, inside a darker outline.
-bool isConcrete(Rgb c) { return isNeutral(c) && c.r >= 130 && c.r <= 190; }
-bool isOutline(Rgb c) { return isNeutral(c) && c.r < 120; }
-bool isBlue(Rgb c) { return c.b >= c.r + 100 && c.b >= c.g + 60; }
+bool isConcrete(Rgb c) {
+    return isNeutral(c) && c.r >= 130 && c.r <= 190;
+}
+bool isOutline(Rgb c) {
+    return isNeutral(c) && c.r < 120;
+}
+bool isBlue(Rgb c) {
+    return c.b >= c.r + 100 && c.b >= c.g + 60;
+}
 
 class FootingSketch : public ::testing::Test {
 protected:
@@ -67,7 +76,9 @@ protected:
         sketch_ = programPicture("FOOTING");
         ASSERT_TRUE(sketch_);
     }
-    int Count(Box box, const std::function<bool(Rgb)>& accepts) const { return countPixels(*sketch_, box, accepts); }
+    int Count(Box box, const std::function<bool(Rgb)>& accepts) const {
+        return countPixels(*sketch_, box, accepts);
+    }
 
     const framework::ResourcePicture* sketch_ = nullptr;
 };
@@ -81,7 +92,9 @@ TEST_F(FootingSketch, IsAnOpaquePictureOfTheImageControlsSize) {
 
 TEST_F(FootingSketch, StandsOnTheButtonFaceColour) {
     const platform::COLORREF face = platform::GetSysColor(platform::COLOR_BTNFACE);
-    const auto isFace = [&](Rgb c) { return platform::RGB(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)) == face; };
+    const auto isFace = [&](Rgb c) {
+        return platform::RGB(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)) == face;
+    };
     EXPECT_EQ(Count(Box{0, 0, 4, 4}, isFace), 16);
     EXPECT_EQ(Count(Box{213, 277, 217, 281}, isFace), 16);
     EXPECT_EQ(Count(Box{0, 277, 4, 281}, isFace), 16);

@@ -12,7 +12,10 @@ using namespace platform;
 
 namespace {
 
-// Where things sit, in pixels of the picture. The footing's centre column carries the load.
+// Where things sit, in pixels of the picture. The ground and the water table span the columns from
+// kSketchLeft to kSketchRight; the footing's centre column carries the load.
+constexpr int kSketchLeft = 4;
+constexpr int kSketchRight = 212;
 constexpr int kGroundY = 64;
 constexpr RECT kFooting{80, 112, 169, 136};
 constexpr int kLoadX = (kFooting.left + kFooting.right - 1) / 2;
@@ -41,11 +44,14 @@ constexpr COLORREF kWaterFaint = RGB(110, 150, 215);
 
 // A label whose middle row lies on `middleY`.
 void labelAt(SketchPainter& painter, int x, int middleY, std::string_view text, COLORREF colour) {
-    painter.Text(POINT{x, middleY - painter.TextSize(text, Weight::Regular).cy / 2}, text, Weight::Regular, colour);
+    painter.Text(POINT{x, middleY - painter.TextSize(text, Weight::Regular).cy / 2}, text, Weight::Regular,
+                 colour);
 }
 
 COLORREF blend(COLORREF from, COLORREF to, int step, int steps) {
-    const auto channel = [&](uint8_t a, uint8_t b) { return uint8_t((a * (steps - step) + b * step) / steps); };
+    const auto channel = [&](uint8_t a, uint8_t b) {
+        return uint8_t((a * (steps - step) + b * step) / steps);
+    };
     return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
                channel(GetBValue(from), GetBValue(to)));
 }
@@ -53,17 +59,15 @@ COLORREF blend(COLORREF from, COLORREF to, int step, int steps) {
 // The soil is a shade warmer than the air above it and a shade cooler under the water table; it
 // fades into the background at the bottom instead of ending on an edge.
 void paintBackground(SketchPainter& painter) {
-    constexpr int left = 4;
-    constexpr int right = 213;
     constexpr int fadeRows = 8;
+    constexpr int fadeTop = kSeparatorY - fadeRows - 2;
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     painter.Fill(RECT{0, 0, kFootingSketchWidth, kFootingSketchHeight}, face);
-    painter.Fill(RECT{left, kGroundY, right, kWaterY}, kSoilTint);
-    painter.Fill(RECT{left, kWaterY, right, kSeparatorY - fadeRows - 2}, kWetSoilTint);
-    for (int row = 0; row < fadeRows; ++row) {
-        const int y = kSeparatorY - fadeRows - 2 + row;
-        painter.Line(POINT{left, y}, POINT{right - 1, y}, blend(kWetSoilTint, face, row + 1, fadeRows + 1));
-    }
+    painter.Fill(RECT{kSketchLeft, kGroundY, kSketchRight + 1, kWaterY}, kSoilTint);
+    painter.Fill(RECT{kSketchLeft, kWaterY, kSketchRight + 1, fadeTop}, kWetSoilTint);
+    for (int row = 0; row < fadeRows; ++row)
+        painter.Line(POINT{kSketchLeft, fadeTop + row}, POINT{kSketchRight, fadeTop + row},
+                     blend(kWetSoilTint, face, row + 1, fadeRows + 1));
 }
 
 // Short strokes under the ground line from `left` to `right`, each leaning down to the left.
@@ -74,10 +78,10 @@ void hatchSoil(SketchPainter& painter, int left, int right) {
 
 // The hatching stops where a dimension or the load crosses the ground line.
 void drawGround(SketchPainter& painter) {
-    painter.Line(POINT{4, kGroundY}, POINT{212, kGroundY}, kInk);
+    painter.Line(POINT{kSketchLeft, kGroundY}, POINT{kSketchRight, kGroundY}, kInk);
     hatchSoil(painter, kWaterDimensionX + 6, kLoadX - 8);
     hatchSoil(painter, kLoadX + 6, kDepthDimensionX - 6);
-    hatchSoil(painter, kDepthDimensionX + 6, 212);
+    hatchSoil(painter, kDepthDimensionX + 6, kSketchRight);
 }
 
 // A fixed scatter of about one pixel in sixteen, from a hash of the position.
@@ -101,7 +105,8 @@ void drawFooting(SketchPainter& painter) {
     sprinkleAggregate(painter);
     const int right = kFooting.right - 1;
     const int bottom = kFooting.bottom - 1;
-    painter.Line(POINT{kFooting.left + 1, kFooting.top + 1}, POINT{right - 1, kFooting.top + 1}, kConcreteLight);
+    painter.Line(POINT{kFooting.left + 1, kFooting.top + 1}, POINT{right - 1, kFooting.top + 1},
+                 kConcreteLight);
     painter.Line(POINT{kFooting.left, kFooting.top}, POINT{right, kFooting.top}, kConcreteEdge);
     painter.Line(POINT{kFooting.left, bottom}, POINT{right, bottom}, kConcreteEdge);
     painter.Line(POINT{kFooting.left, kFooting.top}, POINT{kFooting.left, bottom}, kConcreteEdge);
@@ -144,8 +149,8 @@ void drawWidthDimension(SketchPainter& painter) {
 // The inverted triangle standing on the water level over two shorter lines, and the level's
 // depth measured from the ground line.
 void drawWaterTable(SketchPainter& painter) {
-    painter.Line(POINT{4, kWaterY}, POINT{kWaterSymbolX + 16, kWaterY}, kWater);
-    painter.DashedLine(kWaterSymbolX + 20, 212, kWaterY, 4, 3, kWaterFaint);
+    painter.Line(POINT{kSketchLeft, kWaterY}, POINT{kWaterSymbolX + 16, kWaterY}, kWater);
+    painter.DashedLine(kWaterSymbolX + 20, kSketchRight, kWaterY, 4, 3, kWaterFaint);
     painter.Line(POINT{kWaterSymbolX - 8, kWaterY + 3}, POINT{kWaterSymbolX + 8, kWaterY + 3}, kWater);
     painter.Line(POINT{kWaterSymbolX - 4, kWaterY + 6}, POINT{kWaterSymbolX + 4, kWaterY + 6}, kWater);
     painter.Arrowhead(POINT{kWaterSymbolX, kWaterY - 1}, Direction::Down, 7, 6, kWater);
@@ -181,6 +186,8 @@ void drawGroundProperties(SketchPainter& painter) {
 
 } // namespace
 
+// The dimensions that start on the ground line go before it, so that their ticks do not cut it;
+// the load crosses it and goes after.
 void DrawFootingSketch(HDC dc) {
     SketchPainter painter(dc);
     paintBackground(painter);

@@ -15,8 +15,7 @@ HFONT windowFont(LONG weight) {
 
 // Selects an object made for one drawing call, runs the call, then puts back what was selected
 // and deletes the object (a selected object cannot be deleted).
-template <typename Draw>
-void drawWith(HDC dc, HGDIOBJ made, Draw draw) {
+template <typename Draw> void drawWith(HDC dc, HGDIOBJ made, Draw draw) {
     HGDIOBJ previous = SelectObject(dc, made);
     draw();
     SelectObject(dc, previous);

@@ -25,7 +25,8 @@ public:
     // A row of `dash`-pixel strokes `gap` pixels apart from `left` to `right`, both included.
     void DashedLine(int left, int right, int y, int dash, int gap, platform::COLORREF colour);
     // A solid wedge `length` pixels long from its tip, widening to `halfWidth` each side.
-    void Arrowhead(platform::POINT tip, Direction pointing, int length, int halfWidth, platform::COLORREF colour);
+    void Arrowhead(platform::POINT tip, Direction pointing, int length, int halfWidth,
+                   platform::COLORREF colour);
     // A measured span between two ticks, with an arrowhead against each tick.
     void VerticalDimension(int x, int top, int bottom, platform::COLORREF colour);
     void HorizontalDimension(int y, int left, int right, platform::COLORREF colour);
