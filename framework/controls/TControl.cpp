@@ -196,10 +196,10 @@ void TControl::SetCursor(int Value) {
     }
 }
 
-// A font changed by the program is no longer the parent's.
+// A font set on the control itself is no longer the parent's; taking the parent's font sets
+// the flag again afterwards.
 void TControl::FontChanged() {
-    if (!HasState(csLoading))
-        parentFont_ = false;
+    parentFont_ = false;
     Perform(CM_FONTCHANGED);
 }
 

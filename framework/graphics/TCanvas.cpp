@@ -105,6 +105,11 @@ void TCanvas::TextRect(const RECT& rect, int x, int y, std::string_view text) {
     platform::ExtTextOut(handle_, x, y, options, &rect, text.data(), UINT(text.size()), nullptr);
 }
 
+int TCanvas::DrawText(std::string_view text, RECT& rect, UINT format) {
+    CanvasSelection selection(*this, CanvasSelection::NeedFont);
+    return platform::DrawText(handle_, text.data(), int(text.size()), &rect, format);
+}
+
 SIZE TCanvas::TextExtent(std::string_view text) {
     CanvasSelection selection(*this, CanvasSelection::NeedFont);
     SIZE size{};

@@ -43,6 +43,9 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // Like TextOut, clipped to `rect`; with a solid brush the whole rectangle is filled first.
     void TextRect(const platform::RECT& rect, int x, int y, std::string_view text);
+    // Text laid out in `rect` by the platform's format flags (DT_...); with DT_CALCRECT the
+    // rectangle is grown to fit instead. Answers the text's height.
+    int DrawText(std::string_view text, platform::RECT& rect, platform::UINT format);
     platform::SIZE TextExtent(std::string_view text);
     int TextWidth(std::string_view text) { return TextExtent(text).cx; }
     int TextHeight(std::string_view text) { return TextExtent(text).cy; }

@@ -64,6 +64,7 @@ void RouteKeyEvent(const HostEvent& event);
 // Invalidates `area` (client coordinates of hwnd; nullptr for the whole client) as InvalidateRgn
 // does, with the frame too when `frame` is set.
 void InvalidateArea(HWND hwnd, const Region* area, bool erase, bool frame);
+void InvalidateTree(HWND hwnd);
 // What became uncovered in the parent when a child left `windowRect` (parent client coordinates).
 void ExposeParentArea(const Window& child, const RECT& windowRect);
 void ResizeSurface(Window& window);

@@ -1,3 +1,4 @@
+#include "FakeMessageBox.h"
 #include "FormFixture.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/controls/TGraphicControl.h"
@@ -6,15 +7,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace fundara::platform {
-// The error report of these tests: what the application would show in its message box.
-std::vector<std::string> shownBoxes;
-int MessageBox(HWND, const char* text, const char* caption, UINT type) {
-    shownBoxes.push_back(std::string(caption) + "|" + text + "|" + std::to_string(type));
-    return 1;
-}
-} // namespace fundara::platform
 
 namespace fundara::framework {
 namespace {
