@@ -237,5 +237,104 @@ TEST_F(Edit, TheDialogCodeLeavesEnterAndEscapeToTheDialogUnlessReturnIsWanted) {
     EXPECT_EQ(SendMessage(Field("", ES_MULTILINE | ES_WANTRETURN), WM_GETDLGCODE, 0, 0), usual | DLGC_WANTALLKEYS);
 }
 
+RECT formattingRect(HWND edit) {
+    RECT rect;
+    SendMessage(edit, EM_GETRECT, 0, LPARAM(&rect));
+    return rect;
+}
+
+int xOf(HWND edit, int index) { return GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, WPARAM(index), 0)); }
+
+TEST_F(Edit, AMultiLineRightAlignedFieldEndsItsOneLineAtTheRight) {
+    HWND edit = Field("12.50", ES_MULTILINE | ES_RIGHT);
+    SetFocus(form);
+    Pump();
+    const RECT rect = formattingRect(edit);
+    EXPECT_EQ(xOf(edit, 5), rect.right);
+    EXPECT_GT(xOf(edit, 0), rect.left + rect.Width() / 2);
+    const Bitmap screen = host.ComposeScreen();
+    const auto inkBetween = [&](int from, int to) {
+        int ink = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 2; y < 18; ++y) {
+                const POINT p = OnClient(edit, x, y);
+                ink += screen.ColorAt(p.x, p.y) == GetSysColor(COLOR_WINDOW) ? 0 : 1;
+            }
+        return ink;
+    };
+    EXPECT_EQ(inkBetween(0, rect.Width() / 2), 0);
+    EXPECT_GT(inkBetween(rect.right - 30, rect.right), 20);
+}
+
+TEST_F(Edit, TextWiderThanTheFieldScrollsToTheCaret) {
+    HWND edit = Field("a rather long value that does not fit", 0, {10, 10, 70, 30});
+    const RECT rect = formattingRect(edit);
+    host.TypeKey(VK_END);
+    Pump();
+    EXPECT_LE(xOf(edit, 37), rect.right);
+    EXPECT_LT(xOf(edit, 0), rect.left);
+    host.TypeKey(VK_HOME);
+    Pump();
+    EXPECT_EQ(xOf(edit, 0), rect.left);
+}
+
+TEST_F(Edit, APasswordFieldShowsItsCharacterAndKeepsItsText) {
+    HWND password = Control("EDIT", "abc", ES_PASSWORD, {10, 10, 110, 30}, 1);
+    HWND plain = Control("EDIT", "***", 0, {10, 40, 110, 60}, 2);
+    Pump();
+    EXPECT_EQ(TextOf(password), "abc");
+    EXPECT_EQ(SendMessage(password, EM_GETPASSWORDCHAR, 0, 0), LRESULT('*'));
+    const Bitmap screen = host.ComposeScreen();
+    int differing = 0, ink = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const POINT a = OnClient(password, x, y), b = OnClient(plain, x, y);
+            differing += screen.ColorAt(a.x, a.y) != screen.ColorAt(b.x, b.y) ? 1 : 0;
+            ink += screen.ColorAt(a.x, a.y) != GetSysColor(COLOR_WINDOW) ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ink, 10);
+
+    SendMessage(password, EM_SETSEL, 0, -1);
+    CurrentHost().SetClipboardText("kept");
+    SendMessage(password, WM_COPY, 0, 0);
+    EXPECT_EQ(clipboardText(), "kept");
+}
+
+TEST_F(Edit, BackgroundsComeFromTheParentReadOnlyAsStatic) {
+    HWND normal = Control("EDIT", "", 0, {10, 10, 110, 30}, 1);
+    HWND readOnly = Control("EDIT", "", ES_READONLY, {10, 40, 110, 60}, 2);
+    Pump();
+    EXPECT_EQ(PixelOnScreen(OnClient(normal, 50, 10)), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(PixelOnScreen(OnClient(readOnly, 50, 10)), GetSysColor(COLOR_3DFACE));
+    EXPECT_FALSE(formLog.EntriesOf(WM_CTLCOLOREDIT).empty());
+    EXPECT_FALSE(formLog.EntriesOf(WM_CTLCOLORSTATIC).empty());
+
+    const COLORREF yellow = 0x0000FFFF;
+    HBRUSH brush = CreateSolidBrush(yellow);
+    formLog.SetAnswer([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_CTLCOLOREDIT)
+            return LRESULT(brush);
+        return std::nullopt;
+    });
+    InvalidateRect(normal, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(PixelOnScreen(OnClient(normal, 50, 10)), yellow);
+    formLog.SetAnswer(nullptr);
+    DeleteObject(brush);
+}
+
+TEST_F(Edit, TheCaretBlinksOnTheClock) {
+    HWND edit = Field("");
+    const POINT caret = OnClient(edit, formattingRect(edit).left, 8);
+    EXPECT_EQ(PixelOnScreen(caret), 0x00000000u);
+    host.AdvanceClock(530);
+    Pump();
+    EXPECT_EQ(PixelOnScreen(caret), GetSysColor(COLOR_WINDOW));
+    host.AdvanceClock(530);
+    Pump();
+    EXPECT_EQ(PixelOnScreen(caret), 0x00000000u);
+}
+
 } // namespace
 } // namespace fundara::platform::testing
