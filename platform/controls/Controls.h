@@ -3,4 +3,5 @@
 // The standard controls, dialogs, message boxes and popup menus, in one include.
 
 #include "platform/controls/ControlStyles.h"
-#include "platform/window/ControlMessages.h"
+#include "platform/controls/DialogGroups.h"
+#include "platform/controls/OwnerDraw.h"

@@ -20,6 +20,8 @@ struct SystemClass {
 // Edits tell a double click (select a word) from two clicks; buttons take both as presses.
 constexpr std::array systemClasses{
     SystemClass{"EDIT", EditProcedure, CS_DBLCLKS | CS_PARENTDC, true},
+    SystemClass{"BUTTON", ButtonProcedure, CS_PARENTDC, false},
+    SystemClass{"STATIC", StaticProcedure, CS_PARENTDC, false},
 };
 
 // One procedure value per class for the life of the program, however often the desktop is reset.
