@@ -22,6 +22,7 @@ constexpr std::array systemClasses{
     SystemClass{"EDIT", EditProcedure, CS_DBLCLKS | CS_PARENTDC, true},
     SystemClass{"BUTTON", ButtonProcedure, CS_PARENTDC, false},
     SystemClass{"STATIC", StaticProcedure, CS_PARENTDC, false},
+    SystemClass{"#32770", DialogClassProcedure, CS_SAVEBITS, false},
 };
 
 // One procedure value per class for the life of the program, however often the desktop is reset.
