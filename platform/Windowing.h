@@ -3,6 +3,7 @@
 // Everything a user of the windowing layer calls, in one include.
 
 #include "platform/Gdi.h"
+#include "platform/clipboard/ClipboardApi.h"
 #include "platform/hook/CbtHook.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputApi.h"

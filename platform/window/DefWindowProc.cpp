@@ -1,4 +1,7 @@
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Raster.h"
+#include "platform/gdi/SysColors.h"
+#include "platform/host/Host.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/paint/PaintApi.h"
@@ -13,10 +16,18 @@ namespace fundara::platform {
 
 namespace {
 
+// Top-level windows carry their text to the display's task bar.
+void tellHostTitle(const Window& window) {
+    if (IsTopLevel(window))
+        CurrentHost().SetSurfaceTitle(window.handle, window.text);
+}
+
 LRESULT onNcCreate(HWND hwnd, LPARAM lParam) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    if (Window* window = FindWindowObject(hwnd); window && cs && cs->lpszName)
+    if (Window* window = FindWindowObject(hwnd); window && cs && cs->lpszName) {
         window->text = cs->lpszName;
+        tellHostTitle(*window);
+    }
     return TRUE;
 }
 
@@ -43,6 +54,7 @@ LRESULT onSetText(HWND hwnd, LPARAM lParam) {
         return FALSE;
     const auto* text = reinterpret_cast<const char*>(lParam);
     window->text = text ? text : "";
+    tellHostTitle(*window);
     if ((window->style & WS_CAPTION) == WS_CAPTION) {
         const Region frameOnly;
         InvalidateArea(hwnd, &frameOnly, false, true);
@@ -160,6 +172,15 @@ LRESULT onCancelMode(HWND hwnd) {
     return 0;
 }
 
+// Controls ask their parent for colours; a parent that does not answer gives the classic ones: edits
+// on the window colour, everything else on the button face.
+LRESULT onControlColor(UINT message, WPARAM dc) {
+    const int background = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_3DFACE;
+    SetTextColor(HDC(dc), GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(HDC(dc), GetSysColor(background));
+    return LRESULT(GetSysColorBrush(background));
+}
+
 LRESULT onClose(HWND hwnd) {
     DestroyWindow(hwnd);
     return 0;
@@ -192,6 +213,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return onEraseBackground(hwnd, wParam);
     case WM_CANCELMODE: return onCancelMode(hwnd);
     case WM_CLOSE: return onClose(hwnd);
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: return onControlColor(message, wParam);
     default: return 0;
     }
 }

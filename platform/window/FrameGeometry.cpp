@@ -1,6 +1,7 @@
 #include "platform/window/FrameGeometry.h"
 
 #include "platform/window/SystemMetrics.h"
+#include "platform/window/WindowApi.h"
 #include "platform/window/WindowFlags.h"
 
 #include <algorithm>
@@ -145,6 +146,18 @@ RECT CaptionButtonRect(const FrameLayout& layout, LRESULT hit) {
     default:
         return {};
     }
+}
+
+// The frame's thickness does not depend on the window's size once the window is larger than its
+// frame, so one generous size measures it.
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
+    if (!rect)
+        return FALSE;
+    constexpr LONG probe = 4000;
+    const RECT client = ComputeFrameLayout({probe, probe}, style, exStyle).client;
+    *rect = {rect->left - client.left, rect->top - client.top, rect->right + (probe - client.right),
+             rect->bottom + (probe - client.bottom)};
+    return TRUE;
 }
 
 } // namespace fundara::platform

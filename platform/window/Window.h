@@ -4,6 +4,7 @@
 #include "platform/gdi/Region.h"
 #include "platform/window/WindowProcedure.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,12 @@ struct WindowClass {
     HCURSOR cursor = nullptr;
     HBRUSH background = nullptr;
     HINSTANCE instance = nullptr;
+};
+
+// What a built-in class keeps for each of its windows (the text of an edit, the check state of a
+// button); it goes with the window.
+struct ClassState {
+    virtual ~ClassState() = default;
 };
 
 // One window as the table holds it. Rectangles are in the parent's client coordinates (screen
@@ -54,6 +61,8 @@ struct Window {
     bool frameActive = false; // the title bar's look, as the last WM_NCACTIVATE asked
     LRESULT pressedCaptionButton = 0; // HTCLOSE, HTMINBUTTON or HTMAXBUTTON while held down
     bool destroying = false;
+    std::unique_ptr<ClassState> classState;
+    HMENU systemMenu = nullptr;
 };
 
 } // namespace fundara::platform

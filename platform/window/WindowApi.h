@@ -73,6 +73,9 @@ int GetWindowText(HWND hwnd, char* buffer, int size);
 int GetWindowTextLength(HWND hwnd);
 BOOL SetWindowText(HWND hwnd, const char* text);
 
+// Grows a client rectangle into the window rectangle whose classic frame surrounds it (the menu
+// argument is there for the classic signature; windows here have no menu bar).
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL GetWindowRect(HWND hwnd, RECT* rect);
 BOOL GetClientRect(HWND hwnd, RECT* rect);
 BOOL ClientToScreen(HWND hwnd, POINT* point);

@@ -1,3 +1,4 @@
+#include "platform/controls/SystemClasses.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowSystem.h"
 
@@ -27,7 +28,12 @@ bool classInUse(const WindowClass* windowClass) {
 
 } // namespace
 
-const WindowClass* FindWindowClass(const char* name) { return findClass(name); }
+// The built-in classes join the table the first time a window of theirs is asked for.
+const WindowClass* FindWindowClass(const char* name) {
+    if (const WindowClass* windowClass = findClass(name))
+        return windowClass;
+    return RegisterSystemClass(name) ? findClass(name) : nullptr;
+}
 
 ATOM RegisterClass(const WNDCLASS& description) {
     if (!description.lpszClassName || !*description.lpszClassName || findClass(description.lpszClassName))
@@ -54,7 +60,7 @@ BOOL UnregisterClass(const char* className, HINSTANCE) {
 }
 
 BOOL GetClassInfo(HINSTANCE, const char* className, WNDCLASS* out) {
-    const WindowClass* windowClass = findClass(className);
+    const WindowClass* windowClass = FindWindowClass(className);
     if (!windowClass || !out)
         return FALSE;
     *out = WNDCLASS{};
