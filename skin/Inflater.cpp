@@ -48,9 +48,32 @@ const FixedTrees& Fixed() {
     return trees;
 }
 
-void Require(bool condition, const char* problem) {
-    if (!condition)
-        throw InflateError(problem);
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(const char* problem) { throw InflateError(problem); }
+
+// The one check of the data: every broken invariant of a stream ends here.
+inline void Require(bool condition, const char* problem) {
+    if (!condition) [[unlikely]]
+        Fail(problem);
+}
+
+// The tables of one block's codes, with the masks that take an index from peeked bits.
+struct Codes {
+    const uint32_t* literals;
+    uint32_t literalMask;
+    const uint32_t* distances;
+    uint32_t distanceMask;
+};
+
+template <typename Bits> unsigned DecodeDistance(Bits& bits, const Codes& codes) {
+    const uint64_t peeked = bits.Peek();
+    const uint32_t entry = codes.distances[uint32_t(peeked) & codes.distanceMask];
+    Require(entry != THuffmanTree::NoCode, "distance code not in the code");
+    const unsigned symbol = entry & 0xFFFF;
+    Require(symbol < DistanceSymbols, "distance symbol 30 or 31");
+    const unsigned codeLength = (entry >> 16) & 0xFF;
+    const unsigned extra = entry >> 24;
+    bits.Drop(codeLength + extra);
+    return DistanceBase[symbol] + (uint32_t(peeked >> codeLength) & Mask(extra));
 }
 
 class Inflater {
@@ -79,7 +102,6 @@ private:
     void DynamicBlock();
     void ReadCodeLengths(uint8_t* lengths, unsigned total);
     void DecodeData(const THuffmanTree& literals, const THuffmanTree& distances);
-    unsigned DecodeDistance(const THuffmanTree& distances);
 
     void WriteHalf() {
         reader_.CheckNotPastEnd();
@@ -102,7 +124,7 @@ void Inflater::StoredBlock() {
     std::size_t length = platform::LoadU16(header);
     while (length > 0) {
         const std::size_t piece = std::min({length, BitReader::BufferSize, window_.Room()});
-        reader_.ReadBytes(window_.Free(), piece);
+        reader_.ReadBytes(window_.WritePosition(), piece);
         window_.Advance(piece);
         length -= piece;
         if (window_.Full())
@@ -151,46 +173,56 @@ void Inflater::ReadCodeLengths(uint8_t* lengths, unsigned total) {
     }
 }
 
+// Decodes one literal, match or end of block from `bits` (the checked reader or an unchecked
+// cursor) into `out`; returns false at the end of the block.
+template <typename Bits> bool DecodeSymbol(Bits& bits, const Codes& codes, const OutputWindow& window, uint8_t*& out) {
+    const uint64_t peeked = bits.Peek();
+    const uint32_t entry = codes.literals[uint32_t(peeked) & codes.literalMask];
+    Require(entry != THuffmanTree::NoCode, "literal/length code not in the code");
+    const unsigned symbol = entry & 0xFFFF;
+    const unsigned codeLength = (entry >> 16) & 0xFF;
+    if (symbol < EndOfBlock) {
+        bits.Drop(codeLength);
+        *out++ = uint8_t(symbol);
+        return true;
+    }
+    if (symbol == EndOfBlock) {
+        bits.Drop(codeLength);
+        return false;
+    }
+    Require(symbol <= LongestMatchSymbol, "literal/length symbol 286 or 287");
+    const unsigned extra = entry >> 24;
+    const unsigned length = symbol == LongestMatchSymbol ? 258
+                                                         : LengthBase[symbol - FirstLengthSymbol] +
+                                                               (uint32_t(peeked >> codeLength) & Mask(extra));
+    bits.Drop(codeLength + extra);
+    const unsigned distance = DecodeDistance(bits, codes);
+    Require(distance <= window.History(out), "distance before the start of the output");
+    CopyMatch(out, distance, length);
+    out += length;
+    return true;
+}
+
+// While a whole symbol's input is buffered and the window has room, symbols are decoded from
+// local copies of the bit cursor and the write position, which the compiler keeps in registers;
+// the rest goes through the checked reader one symbol at a time.
 void Inflater::DecodeData(const THuffmanTree& literals, const THuffmanTree& distances) {
-    const uint32_t* table = literals.Table();
-    const uint32_t mask = Mask(unsigned(literals.MaxLength()));
-    for (;;) {
-        const uint64_t peeked = reader_.Peek();
-        const uint32_t entry = table[uint32_t(peeked) & mask];
-        Require(entry != THuffmanTree::NoCode, "literal/length code not in the code");
-        const unsigned symbol = entry & 0xFFFF;
-        const unsigned codeLength = (entry >> 16) & 0xFF;
-        if (symbol < EndOfBlock) {
-            reader_.Drop(codeLength);
-            window_.Put(uint8_t(symbol));
-        } else if (symbol == EndOfBlock) {
-            reader_.Drop(codeLength);
-            return;
-        } else {
-            Require(symbol <= LongestMatchSymbol, "literal/length symbol 286 or 287");
-            const unsigned extra = entry >> 24;
-            const unsigned length = symbol == LongestMatchSymbol
-                                        ? 258
-                                        : LengthBase[symbol - FirstLengthSymbol] +
-                                              (uint32_t(peeked >> codeLength) & Mask(extra));
-            reader_.Drop(codeLength + extra);
-            Require(window_.Copy(DecodeDistance(distances), length), "distance before the start of the output");
-        }
+    const Codes codes{literals.Table(), Mask(unsigned(literals.MaxLength())), distances.Table(),
+                      Mask(unsigned(distances.MaxLength()))};
+    for (bool more = true; more;) {
+        BitCursor cursor = reader_.Cursor();
+        uint8_t* out = window_.WritePosition();
+        const uint8_t* const inputLimit = reader_.FastLimit();
+        const uint8_t* const outputLimit = window_.FullAt();
+        while (more && cursor.position < inputLimit && out < outputLimit)
+            more = DecodeSymbol(cursor, codes, window_, out);
+        reader_.SetCursor(cursor);
+        if (more && out < outputLimit)
+            more = DecodeSymbol(reader_, codes, window_, out);
+        window_.SetWritePosition(out);
         if (window_.Full())
             WriteHalf();
     }
-}
-
-unsigned Inflater::DecodeDistance(const THuffmanTree& distances) {
-    const uint64_t peeked = reader_.Peek();
-    const uint32_t entry = distances.Lookup(uint32_t(peeked) & Mask(unsigned(distances.MaxLength())));
-    Require(entry != THuffmanTree::NoCode, "distance code not in the code");
-    const unsigned symbol = entry & 0xFFFF;
-    Require(symbol < DistanceSymbols, "distance symbol 30 or 31");
-    const unsigned codeLength = (entry >> 16) & 0xFF;
-    const unsigned extra = entry >> 24;
-    reader_.Drop(codeLength + extra);
-    return DistanceBase[symbol] + (uint32_t(peeked >> codeLength) & Mask(extra));
 }
 
 } // namespace

@@ -39,6 +39,15 @@ std::array<uint32_t, 16> FirstCodes(std::array<uint32_t, 16> lengthCount, int le
     return nextCode;
 }
 
+// Whether the codes fill the whole table exactly once. An over-subscribed code may leave entries
+// out while others collide, so it is cleared first like an incomplete one.
+bool Complete(const std::array<uint32_t, 16>& lengthCount, int maxLength) {
+    uint64_t filled = 0;
+    for (int length = 1; length <= maxLength; ++length)
+        filled += uint64_t(lengthCount[std::size_t(length)]) << (maxLength - length);
+    return filled == (uint64_t(1) << maxLength);
+}
+
 } // namespace
 
 void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int firstExtra, const uint8_t* extraBits) {
@@ -51,7 +60,10 @@ void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int first
         ++lengthCount[std::size_t(length)];
         maxLength_ = std::max(maxLength_, length);
     }
-    table_.assign(std::size_t(1) << maxLength_, NoCode);
+    // A complete code fills every entry, so only an incomplete one needs the table cleared first.
+    table_.resize(std::size_t(1) << maxLength_);
+    if (!Complete(lengthCount, maxLength_))
+        std::fill(table_.begin(), table_.end(), NoCode);
     std::array<uint32_t, 16> nextCode = FirstCodes(lengthCount, lengthLimit_);
     for (int symbol = 0; symbol < count; ++symbol) {
         const int length = lengths[start + symbol];

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* EntryName = "SKINDATA.SK2";
 // Bitmaps of one skin together; a skin file holds at most a few dozen small ones, and records
 // may share data, so a small file could otherwise ask for many large pictures.
-constexpr int64_t MaxSkinPixels = int64_t(1) << 26;
+constexpr int64_t MaxSkinPixels = int64_t(1) << 24;
 
 std::vector<uint8_t> Extracted(ExtractResult result, std::vector<uint8_t> entry) {
     if (result == ExtractBadPassword)

@@ -61,10 +61,12 @@ void DecodeRow(const uint8_t* src, const BmpHeader& header, const Channels& chan
     }
 }
 
+std::size_t RowStride(const BmpHeader& header) {
+    return (std::size_t(header.width) * std::size_t(header.bitCount) + 31) / 32 * 4;
+}
+
 void DecodeRows(std::span<const uint8_t> data, const BmpHeader& header, Bitmap& out) {
-    const std::size_t stride = (std::size_t(header.width) * std::size_t(header.bitCount) + 31) / 32 * 4;
-    if (stride * std::size_t(header.height) > data.size())
-        throw BmpError("Invalid bitmap: pixel data runs past the end of the file");
+    const std::size_t stride = RowStride(header);
     const Channels channels(header.masks);
     for (int y = 0; y < header.height; ++y) {
         const int row = header.topDown ? y : header.height - 1 - y;
@@ -91,9 +93,13 @@ void WriteHeaders(const Bitmap& bitmap, std::size_t stride, std::vector<uint8_t>
 
 Bitmap DecodeBmp(std::span<const uint8_t> file) {
     const BmpHeader header = ParseBmpHeader(file);
-    Bitmap out(header.width, header.height, header.bitCount == 32 ? PixelFormat::Bits32 : PixelFormat::Bits24);
+    const bool runLength = header.compression == BmpCompression::Rle4 || header.compression == BmpCompression::Rle8;
     const auto data = file.subspan(header.dataOffset);
-    if (header.compression == BmpCompression::Rle4 || header.compression == BmpCompression::Rle8)
+    // Checked before the picture is made, so that a short file never costs a large allocation.
+    if (!runLength && RowStride(header) * std::size_t(header.height) > data.size())
+        throw BmpError("Invalid bitmap: pixel data runs past the end of the file");
+    Bitmap out(header.width, header.height, header.bitCount == 32 ? PixelFormat::Bits32 : PixelFormat::Bits24);
+    if (runLength)
         DecodeBmpRle(data, header, out);
     else
         DecodeRows(data, header, out);

@@ -18,7 +18,9 @@ namespace fundara::platform {
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr int64_t MaxPixels = int64_t(1) << 25;
+// The program's pictures are small. The bound matters for run-length data, where a few bytes can
+// describe any size, so a tiny file could otherwise demand a huge picture.
+constexpr int64_t MaxPixels = int64_t(1) << 22;
 
 void Require(bool condition, const std::string& problem) {
     if (!condition)
