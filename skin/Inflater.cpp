@@ -64,6 +64,12 @@ struct Codes {
     uint32_t distanceMask;
 };
 
+// What a match may reach back to: the window's start and the bytes written out before it.
+struct History {
+    const uint8_t* start;
+    std::size_t produced;
+};
+
 template <typename Bits> unsigned DecodeDistance(Bits& bits, const Codes& codes) {
     const uint64_t peeked = bits.Peek();
     const uint32_t entry = codes.distances[uint32_t(peeked) & codes.distanceMask];
@@ -175,7 +181,7 @@ void Inflater::ReadCodeLengths(uint8_t* lengths, unsigned total) {
 
 // Decodes one literal, match or end of block from `bits` (the checked reader or an unchecked
 // cursor) into `out`; returns false at the end of the block.
-template <typename Bits> bool DecodeSymbol(Bits& bits, const Codes& codes, const OutputWindow& window, uint8_t*& out) {
+template <typename Bits> bool DecodeSymbol(Bits& bits, const Codes& codes, const History history, uint8_t*& out) {
     const uint64_t peeked = bits.Peek();
     const uint32_t entry = codes.literals[uint32_t(peeked) & codes.literalMask];
     Require(entry != THuffmanTree::NoCode, "literal/length code not in the code");
@@ -197,7 +203,7 @@ template <typename Bits> bool DecodeSymbol(Bits& bits, const Codes& codes, const
                                                                (uint32_t(peeked >> codeLength) & Mask(extra));
     bits.Drop(codeLength + extra);
     const unsigned distance = DecodeDistance(bits, codes);
-    Require(distance <= window.History(out), "distance before the start of the output");
+    Require(distance <= history.produced + std::size_t(out - history.start), "distance before the start of the output");
     CopyMatch(out, distance, length);
     out += length;
     return true;
@@ -214,11 +220,12 @@ void Inflater::DecodeData(const THuffmanTree& literals, const THuffmanTree& dist
         uint8_t* out = window_.WritePosition();
         const uint8_t* const inputLimit = reader_.FastLimit();
         const uint8_t* const outputLimit = window_.FullAt();
+        const History history{window_.Start(), window_.Produced()};
         while (more && cursor.position < inputLimit && out < outputLimit)
-            more = DecodeSymbol(cursor, codes, window_, out);
+            more = DecodeSymbol(cursor, codes, history, out);
         reader_.SetCursor(cursor);
         if (more && out < outputLimit)
-            more = DecodeSymbol(reader_, codes, window_, out);
+            more = DecodeSymbol(reader_, codes, history, out);
         window_.SetWritePosition(out);
         if (window_.Full())
             WriteHalf();

@@ -25,8 +25,9 @@ public:
     // Writing stops for a write-out here.
     uint8_t* FullAt() const { return bytes_.get() + Size; }
     bool Full() const { return position_ >= Size; }
-    // Bytes a match may reach back from `at`: everything produced so far.
-    std::size_t History(const uint8_t* at) const { return produced_ + std::size_t(at - bytes_.get()); }
+    const uint8_t* Start() const { return bytes_.get(); }
+    // Bytes written out before the window's start.
+    std::size_t Produced() const { return produced_; }
 
     // Stored bytes go straight into the room left before the window is full.
     std::size_t Room() const { return Size - position_; }
