@@ -34,11 +34,8 @@ struct FixedTrees {
         std::fill(lengths.begin() + 256, lengths.begin() + 280, uint8_t(7));
         std::fill(lengths.begin() + 280, lengths.end(), uint8_t(8));
         literals.Build(lengths.data(), 0, 288, FirstLengthSymbol, LengthExtraBits.data());
-        const std::array<uint8_t, 32> distanceLengths = [] {
-            std::array<uint8_t, 32> all{};
-            all.fill(5);
-            return all;
-        }();
+        std::array<uint8_t, 32> distanceLengths;
+        distanceLengths.fill(5);
         distances.Build(distanceLengths.data(), 0, 32, 0, DistanceExtraBits.data());
     }
 };

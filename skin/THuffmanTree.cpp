@@ -58,11 +58,13 @@ void SortByLength(const uint8_t* lengths, int count, const std::array<uint32_t, 
 void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int firstExtra, const uint8_t* extraBits) {
     std::array<uint32_t, 16> lengthCount{};
     std::array<uint16_t, 320> byLength{};
+    if (count > int(byLength.size()))
+        std::abort(); // the callers only pass counts and lengths their alphabet allows
     maxLength_ = 0;
     for (int i = 0; i < count; ++i) {
         const int length = lengths[start + i];
-        if (length > lengthLimit_ || count > int(byLength.size()))
-            std::abort(); // the callers only pass lengths and counts their alphabet allows
+        if (length > lengthLimit_)
+            std::abort();
         ++lengthCount[std::size_t(length)];
         maxLength_ = std::max(maxLength_, length);
     }

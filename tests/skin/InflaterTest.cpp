@@ -53,6 +53,13 @@ TEST(Inflate, MatchesZlibAtEveryLevelAndStrategy) {
     }
 }
 
+TEST(Inflate, DecodesStreamsMixingStoredFixedAndDynamicBlocks) {
+    const std::vector<uint8_t> data = Mixed(400000);
+    const auto stream = test::ZlibDeflateMixed(data);
+    ASSERT_EQ(test::ZlibInflate(stream), data);
+    ExpectInflatesTo(stream, data);
+}
+
 TEST(Inflate, MatchesZlibOnLargeOutputsOfEachKind) {
     for (const auto& data : {test::TextLike(3u << 20), test::BinaryLike(1200000), test::BitmapLike(1500000),
                              std::vector<uint8_t>(2u << 20, 0x5A)})
