@@ -14,9 +14,9 @@ struct BmpSpec {
     uint16_t bitCount = 8;
     uint32_t compression = 0;
     uint32_t colorsUsed = 0;
-    std::vector<uint32_t> palette; // 0x00RRGGBB, written as B, G, R (and 0)
-    std::vector<uint8_t> masks;    // written after a 40-byte header
-    std::vector<uint8_t> pixels;
+    std::vector<uint32_t> palette{}; // 0x00RRGGBB, written as B, G, R (and 0)
+    std::vector<uint8_t> masks{};    // written after a 40-byte header
+    std::vector<uint8_t> pixels{};
 };
 
 // A bitmap file laid out as the headers say: header, masks, palette, pixels.

@@ -105,69 +105,69 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SkinArchiveFailure,
     testing::Values(
         FailureCase{"PK signature",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}), [](auto& a) { a[0] = 'P'; });
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}), [](auto& a) { a[0] = 'P'; });
                     },
                     ExtractFailed},
         FailureCase{"shorter than an end record", [](SkinArchive&) { return std::vector<uint8_t>{'S', 'K', 3, 4, 0}; },
                     ExtractFailed},
         FailureCase{"no end record",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}), [](auto& a) { a.pop_back(); });
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}), [](auto& a) { a.pop_back(); });
                     },
                     ExtractFailed},
         FailureCase{"archive comment",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}), [](auto& a) {
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}), [](auto& a) {
                             StoreU16(&a[a.size() - 2], 2);
                             a.insert(a.end(), {'h', 'i'});
                         });
                     },
                     ExtractFailed},
         FailureCase{"comment length without its comment",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}),
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}),
                                        [](auto& a) { StoreU16(&a[a.size() - 2], 2); });
                     },
                     ExtractFailed},
-        FailureCase{"entry not found", [](SkinArchive& t) { return test::InfoZip(t.folder, "", {"OTHER.SK2"}); },
+        FailureCase{"entry not found", [](SkinArchive& fixture) { return test::InfoZip(fixture.folder, "", {"OTHER.SK2"}); },
                     ExtractFailed},
         FailureCase{"central directory outside the file",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}),
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}),
                                        [](auto& a) { StoreU32(&a[a.size() - 6], 0x7FFFFFF0u); });
                     },
                     ExtractFailed},
         FailureCase{"check byte mismatch",
-                    [](SkinArchive& t) { return tools::WriteSkinArchive(t.Entry(), "other"); }, ExtractBadPassword},
+                    [](SkinArchive& fixture) { return tools::WriteSkinArchive(fixture.Entry(), "other"); }, ExtractBadPassword},
         FailureCase{"inflates to nothing",
                     [](SkinArchive&) { return tools::WriteSkinArchive(tools::DeflateEntry("SKINDATA.SK2", {}), ""); },
                     ExtractFailed},
         FailureCase{"recorded size differs",
-                    [](SkinArchive& t) {
-                        auto entry = t.Entry();
+                    [](SkinArchive& fixture) {
+                        auto entry = fixture.Entry();
                         ++entry.uncompressedSize;
                         return tools::WriteSkinArchive(entry, "");
                     },
                     ExtractBadPassword},
         FailureCase{"stream broken part-way",
-                    [](SkinArchive& t) {
-                        auto entry = t.Entry();
+                    [](SkinArchive& fixture) {
+                        auto entry = fixture.Entry();
                         entry.compressed.resize(entry.compressed.size() / 2);
                         return tools::WriteSkinArchive(entry, "");
                     },
                     ExtractBadPassword},
         FailureCase{"stream broken with the recorded size reached",
-                    [](SkinArchive& t) {
-                        auto entry = t.Entry();
+                    [](SkinArchive& fixture) {
+                        auto entry = fixture.Entry();
                         entry.compressed = {0x07}; // a final block of type 3
                         entry.uncompressedSize = 0;
                         return tools::WriteSkinArchive(entry, "");
                     },
                     ExtractFailed},
         FailureCase{"local header outside the file",
-                    [](SkinArchive& t) {
-                        return Patched(tools::WriteSkinArchive(t.Entry(), ""),
+                    [](SkinArchive& fixture) {
+                        return Patched(tools::WriteSkinArchive(fixture.Entry(), ""),
                                        [](auto& a) { StoreU32(&a[CentralDirectory(a) + 42], 0x7FFFFFF0u); });
                     },
                     ExtractBadPassword}));
