@@ -21,12 +21,11 @@ constexpr const char* EntryName = "SKINDATA.SK2";
 // may share data, so a small file could otherwise ask for many large pictures.
 constexpr int64_t MaxSkinPixels = int64_t(1) << 24;
 
-std::vector<uint8_t> Extracted(ExtractResult result, std::vector<uint8_t> entry) {
+void ThrowUnlessExtracted(ExtractResult result) {
     if (result == ExtractBadPassword)
         throw SkinError(WrongPassword);
     if (result != ExtractOk)
         throw SkinError(FailedToReadSkinFile);
-    return entry;
 }
 
 // An integer record holds up to four bytes, least significant first.
@@ -68,12 +67,14 @@ bool SameKey(std::string_view a, std::string_view b) {
 
 Tsk2SkinFileReader::Tsk2SkinFileReader(const std::string& fileName, const std::string& password) {
     std::vector<uint8_t> entry;
-    ReadRecords(Extracted(ExtractSkinEntry(fileName, EntryName, entry, password), std::move(entry)));
+    ThrowUnlessExtracted(ExtractSkinEntry(fileName, EntryName, entry, password));
+    ReadRecords(entry);
 }
 
 Tsk2SkinFileReader::Tsk2SkinFileReader(std::span<const uint8_t> archive, const std::string& password) {
     std::vector<uint8_t> entry;
-    ReadRecords(Extracted(ExtractSkinEntry(archive, EntryName, entry, password), std::move(entry)));
+    ThrowUnlessExtracted(ExtractSkinEntry(archive, EntryName, entry, password));
+    ReadRecords(entry);
 }
 
 void Tsk2SkinFileReader::ReadRecords(std::span<const uint8_t> file) {
