@@ -23,8 +23,9 @@ void BitReader::Refill() {
         fill += got;
         exhausted_ = got == 0;
     }
-    std::fill(fill, fill + 8, uint8_t(0));
+    std::fill(fill, fill + 16, uint8_t(0));
     cursor_.position = buffer_.data() + behind;
+    cursor_.Reload();
     end_ = fill;
 }
 
@@ -40,6 +41,7 @@ void BitReader::AlignToByte() {
     cursor_.position -= cursor_.count / 8;
     cursor_.bits = 0;
     cursor_.count = 0;
+    cursor_.Reload();
 }
 
 void BitReader::ReadBytes(uint8_t* out, std::size_t count) {
@@ -48,6 +50,7 @@ void BitReader::ReadBytes(uint8_t* out, std::size_t count) {
         std::memcpy(out, cursor_.position, piece);
         out += piece;
         cursor_.position += piece;
+        cursor_.Reload();
         count -= piece;
         if (end_ - cursor_.position < 4)
             Refill();

@@ -11,24 +11,29 @@
 namespace fundara::skin {
 
 // Where the next bits are: the bit buffer (count bits, least significant first) and the input from
-// `position` on. Bits of the bit buffer above `count` are zero or equal to the next word's bits,
-// so that a peek can simply lay the next word over them. Decoding loops keep a copy in local
-// variables while enough input is buffered.
+// `position` on, whose first word is kept at hand in `next`. Bits of the bit buffer above `count`
+// are zero or equal to the next word's bits, so that a peek can simply lay the next word over them.
+// Decoding loops keep a copy in local variables while enough input is buffered.
 struct BitCursor {
     const uint8_t* position;
     uint32_t bits;
     unsigned count;
+    uint32_t next;
 
     // At least 32 bits: the bit buffer followed by the next word.
-    uint64_t Peek() const { return bits | (uint64_t(platform::LoadU32(position)) << count); }
-    // Consumes n bits (n <= count + 32); returns whether the next word was taken up.
+    uint64_t Peek() const { return bits | (uint64_t(next) << count); }
+    // Consumes n bits (n <= count + 32); returns whether the next word was taken up. The word after
+    // it is read either way, so that the read does not wait for the decision.
     bool Drop(unsigned n) {
         bits = uint32_t(Peek() >> n);
         const bool word = n >= count;
+        const uint32_t following = platform::LoadU32(position + 4);
         position += word ? 4 : 0;
+        next = word ? following : next;
         count = count + (word ? 32u : 0u) - n;
         return word;
     }
+    void Reload() { next = platform::LoadU32(position); }
 };
 
 // Deflate's bits from a 16 KiB input buffer through a 32-bit bit buffer. A peek sees the bit
@@ -74,11 +79,11 @@ private:
     void Refill();
 
     InflateSource& source_;
-    // Four spare zero bytes behind the end, so that a word can be read wherever a peek needs one,
-    // and four kept in front of the unread bytes when refilling, so that the bytes of the bit
-    // buffer can be given back to the buffer at a byte boundary.
-    std::array<uint8_t, 4 + BufferSize + 8> buffer_{};
-    BitCursor cursor_{buffer_.data(), 0, 0};
+    // Sixteen spare zero bytes behind the end, so that the words a drop reads are there wherever
+    // the position is, and four kept in front of the unread bytes when refilling, so that the bytes
+    // of the bit buffer can be given back to the buffer at a byte boundary.
+    std::array<uint8_t, 4 + BufferSize + 16> buffer_{};
+    BitCursor cursor_{buffer_.data(), 0, 0, 0};
     const uint8_t* end_ = buffer_.data();
     bool exhausted_ = false;
 };
