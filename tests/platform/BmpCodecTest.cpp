@@ -7,7 +7,7 @@
 namespace fundara::platform {
 namespace {
 
-struct BmpSpec {
+struct BmpLayout {
     uint32_t headerSize = 40;
     int32_t width = 2;
     int32_t height = 2;
@@ -20,32 +20,32 @@ struct BmpSpec {
 };
 
 // A bitmap file laid out as the headers say: header, masks, palette, pixels.
-std::vector<uint8_t> MakeBmp(const BmpSpec& spec) {
-    const std::size_t entry = spec.headerSize == 12 ? 3 : 4;
-    const std::size_t dataOffset = 14 + spec.headerSize + spec.masks.size() + spec.palette.size() * entry;
+std::vector<uint8_t> MakeBmp(const BmpLayout& layout) {
+    const std::size_t entry = layout.headerSize == 12 ? 3 : 4;
+    const std::size_t dataOffset = 14 + layout.headerSize + layout.masks.size() + layout.palette.size() * entry;
     std::vector<uint8_t> file(dataOffset);
     file[0] = 'B';
     file[1] = 'M';
     StoreU32(&file[10], uint32_t(dataOffset));
-    StoreU32(&file[14], spec.headerSize);
-    if (spec.headerSize == 12) {
-        StoreU16(&file[18], uint16_t(spec.width));
-        StoreU16(&file[20], uint16_t(spec.height));
+    StoreU32(&file[14], layout.headerSize);
+    if (layout.headerSize == 12) {
+        StoreU16(&file[18], uint16_t(layout.width));
+        StoreU16(&file[20], uint16_t(layout.height));
         StoreU16(&file[22], 1);
-        StoreU16(&file[24], spec.bitCount);
+        StoreU16(&file[24], layout.bitCount);
     } else {
-        StoreU32(&file[18], uint32_t(spec.width));
-        StoreU32(&file[22], uint32_t(spec.height));
+        StoreU32(&file[18], uint32_t(layout.width));
+        StoreU32(&file[22], uint32_t(layout.height));
         StoreU16(&file[26], 1);
-        StoreU16(&file[28], spec.bitCount);
-        StoreU32(&file[30], spec.compression);
-        StoreU32(&file[46], spec.colorsUsed != 0 ? spec.colorsUsed : uint32_t(spec.palette.size()));
+        StoreU16(&file[28], layout.bitCount);
+        StoreU32(&file[30], layout.compression);
+        StoreU32(&file[46], layout.colorsUsed != 0 ? layout.colorsUsed : uint32_t(layout.palette.size()));
     }
-    std::copy(spec.masks.begin(), spec.masks.end(), file.begin() + 14 + spec.headerSize);
-    for (std::size_t i = 0; i < spec.palette.size(); ++i)
+    std::copy(layout.masks.begin(), layout.masks.end(), file.begin() + 14 + layout.headerSize);
+    for (std::size_t i = 0; i < layout.palette.size(); ++i)
         for (std::size_t b = 0; b < 3; ++b)
-            file[14 + spec.headerSize + spec.masks.size() + i * entry + b] = uint8_t(spec.palette[i] >> (8 * b));
-    file.insert(file.end(), spec.pixels.begin(), spec.pixels.end());
+            file[14 + layout.headerSize + layout.masks.size() + i * entry + b] = uint8_t(layout.palette[i] >> (8 * b));
+    file.insert(file.end(), layout.pixels.begin(), layout.pixels.end());
     return file;
 }
 
@@ -62,7 +62,7 @@ constexpr Pixel Black = 0x000000, Red = 0xFF0000, Green = 0x00FF00;
 
 struct PixelCase {
     const char* what;
-    BmpSpec spec;
+    BmpLayout layout;
     std::vector<Pixel> expected; // row by row from the top
 };
 
@@ -72,7 +72,7 @@ class BmpPixels : public testing::TestWithParam<PixelCase> {};
 
 TEST_P(BmpPixels, DecodeToTheExpectedPixels) {
     const PixelCase& c = GetParam();
-    const Bitmap bitmap = DecodeBmp(MakeBmp(c.spec));
+    const Bitmap bitmap = DecodeBmp(MakeBmp(c.layout));
     ASSERT_EQ(std::size_t(bitmap.Width() * bitmap.Height()), c.expected.size());
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BrokenCase {
     const char* what;
-    BmpSpec spec;
+    BmpLayout layout;
     const char* message;
 };
 
@@ -134,7 +134,7 @@ class BrokenBmp : public testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenBmp, IsRejectedWithItsReason) {
     const BrokenCase& c = GetParam();
     try {
-        DecodeBmp(MakeBmp(c.spec));
+        DecodeBmp(MakeBmp(c.layout));
         FAIL() << c.what << " was accepted";
     } catch (const BmpError& error) {
         EXPECT_NE(error.Message().find(c.message), std::string::npos) << error.Message();

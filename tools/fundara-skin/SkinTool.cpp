@@ -100,32 +100,32 @@ int Failed(const std::exception& error, std::ostream& err) {
     return std::string(error.what()) == skin::WrongPassword ? 2 : 1;
 }
 
-struct CommandSpec {
+struct CommandKind {
     const char* name;
     std::size_t operands;
     bool takesPassword;
     int (*run)(const Command&, std::ostream&);
 };
 
-constexpr CommandSpec Commands[] = {
+constexpr CommandKind Commands[] = {
     {"info", 1, true, Info}, {"unpack", 2, true, Unpack}, {"pack", 2, true, Pack}, {"inflate", 2, false, InflateStream}};
 
 // The command's operands and password, or a usage error.
-Command Parse(const CommandSpec& spec, const std::vector<std::string>& arguments) {
+Command Parse(const CommandKind& kind, const std::vector<std::string>& arguments) {
     Command command;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--password" && spec.takesPassword && i + 1 < arguments.size())
+        if (arguments[i] == "--password" && kind.takesPassword && i + 1 < arguments.size())
             command.password = arguments[++i];
         else if (arguments[i].rfind("--", 0) == 0)
-            throw std::invalid_argument(arguments[i] == "--password" && spec.takesPassword
+            throw std::invalid_argument(arguments[i] == "--password" && kind.takesPassword
                                             ? "--password needs a value"
-                                            : "unknown option " + arguments[i] + " for " + spec.name);
+                                            : "unknown option " + arguments[i] + " for " + kind.name);
         else
             command.operands.push_back(arguments[i]);
     }
-    if (command.operands.size() != spec.operands)
-        throw std::invalid_argument(std::string(spec.name) + " takes " + std::to_string(spec.operands) +
-                                    (spec.operands == 1 ? " file" : " paths"));
+    if (command.operands.size() != kind.operands)
+        throw std::invalid_argument(std::string(kind.name) + " takes " + std::to_string(kind.operands) +
+                                    (kind.operands == 1 ? " file" : " paths"));
     return command;
 }
 
@@ -136,18 +136,18 @@ int RunSkinTool(const std::vector<std::string>& arguments, std::ostream& out, st
         out << Usage;
         return 0;
     }
-    for (const CommandSpec& spec : Commands) {
-        if (arguments.empty() || arguments[0] != spec.name)
+    for (const CommandKind& kind : Commands) {
+        if (arguments.empty() || arguments[0] != kind.name)
             continue;
         Command command;
         try {
-            command = Parse(spec, arguments);
+            command = Parse(kind, arguments);
         } catch (const std::invalid_argument& error) {
             err << "fundara-skin: " << error.what() << "\n" << Usage;
             return UsageError;
         }
         try {
-            return spec.run(command, out);
+            return kind.run(command, out);
         } catch (const std::exception& error) {
             return Failed(error, err);
         }
