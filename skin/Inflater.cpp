@@ -45,7 +45,9 @@ const FixedTrees& Fixed() {
     return trees;
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void Fail(const char* problem) { throw InflateError(problem); }
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(const char* problem) {
+    throw InflateError(problem);
+}
 
 // The one check of the data: every broken invariant of a stream ends here.
 inline void Require(bool condition, const char* problem) {
@@ -87,10 +89,17 @@ public:
         for (;;) {
             const bool final = reader_.GetBits(1) != 0;
             switch (reader_.GetBits(2)) {
-            case 0: StoredBlock(); break;
-            case 1: DecodeData(Fixed().literals, Fixed().distances); break;
-            case 2: DynamicBlock(); break;
-            default: throw InflateError("block type 3");
+            case 0:
+                StoredBlock();
+                break;
+            case 1:
+                DecodeData(Fixed().literals, Fixed().distances);
+                break;
+            case 2:
+                DynamicBlock();
+                break;
+            default:
+                throw InflateError("block type 3");
             }
             if (final) {
                 reader_.CheckNotPastEnd();
@@ -178,7 +187,8 @@ void Inflater::ReadCodeLengths(uint8_t* lengths, unsigned total) {
 
 // Decodes one literal, match or end of block from `bits` (the checked reader or an unchecked
 // cursor) into `out`; returns false at the end of the block.
-template <typename Bits> bool DecodeSymbol(Bits& bits, const Codes& codes, const History history, uint8_t*& out) {
+template <typename Bits>
+bool DecodeSymbol(Bits& bits, const Codes& codes, const History history, uint8_t*& out) {
     const uint64_t peeked = bits.Peek();
     const uint32_t entry = codes.literals[uint32_t(peeked) & codes.literalMask];
     Require(entry != THuffmanTree::NoCode, "literal/length code not in the code");
@@ -200,7 +210,8 @@ template <typename Bits> bool DecodeSymbol(Bits& bits, const Codes& codes, const
                                                                (uint32_t(peeked >> codeLength) & Mask(extra));
     bits.Drop(codeLength + extra);
     const unsigned distance = DecodeDistance(bits, codes);
-    Require(distance <= history.produced + std::size_t(out - history.start), "distance before the start of the output");
+    Require(distance <= history.produced + std::size_t(out - history.start),
+            "distance before the start of the output");
     CopyMatch(out, distance, length);
     out += length;
     return true;
@@ -231,7 +242,9 @@ void Inflater::DecodeData(const THuffmanTree& literals, const THuffmanTree& dist
 
 } // namespace
 
-void InflateOrThrow(InflateSource& input, InflateSink& output) { Inflater(input, output).Run(); }
+void InflateOrThrow(InflateSource& input, InflateSink& output) {
+    Inflater(input, output).Run();
+}
 
 bool Inflate(InflateSource& input, InflateSink& output) {
     try {

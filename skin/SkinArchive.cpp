@@ -59,7 +59,8 @@ private:
 };
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -109,7 +110,8 @@ ExtractResult InflateEntry(const ArchiveBytes& archive, std::span<const uint8_t>
     for (uint8_t byte : data.first(EncryptionHeaderSize))
         last = cipher.Decrypt(byte);
     // Archivers that write the sizes after the data (flag bit 3) check against the time instead.
-    const uint8_t check = (flags & 8u) ? uint8_t(LoadU16(&entry[12]) >> 8) : uint8_t(LoadU32(&entry[16]) >> 24);
+    const uint8_t check =
+        (flags & 8u) ? uint8_t(LoadU16(&entry[12]) >> 8) : uint8_t(LoadU32(&entry[16]) >> 24);
     if (last != check)
         return ExtractBadPassword;
     std::vector<uint8_t> plain(data.begin() + EncryptionHeaderSize, data.end());

@@ -102,14 +102,22 @@ const std::array<SkinKey, SkinKeyCount> SkinKeys = {{
     {"SKIN2_TABCONTROLTRANS", SkinKeyKind::Flag},
 }};
 
-std::string_view KeyName(SkinColor key) { return SkinKeys[std::size_t(FirstColor + int(key))].name; }
-std::string_view KeyName(SkinBitmap key) { return SkinKeys[std::size_t(FirstBitmap + int(key))].name; }
-std::string_view KeyName(SkinInteger key) { return SkinKeys[std::size_t(FirstInteger + int(key))].name; }
-std::string_view KeyName(SkinFlag key) { return SkinKeys[std::size_t(FirstFlag + int(key))].name; }
+std::string_view KeyName(SkinColor key) {
+    return SkinKeys[std::size_t(FirstColor + int(key))].name;
+}
+std::string_view KeyName(SkinBitmap key) {
+    return SkinKeys[std::size_t(FirstBitmap + int(key))].name;
+}
+std::string_view KeyName(SkinInteger key) {
+    return SkinKeys[std::size_t(FirstInteger + int(key))].name;
+}
+std::string_view KeyName(SkinFlag key) {
+    return SkinKeys[std::size_t(FirstFlag + int(key))].name;
+}
 
 const SkinKey* FindSkinKey(std::string_view name) {
-    const auto found =
-        std::find_if(SkinKeys.begin(), SkinKeys.end(), [name](const SkinKey& key) { return SameKey(key.name, name); });
+    const auto found = std::find_if(SkinKeys.begin(), SkinKeys.end(),
+                                    [name](const SkinKey& key) { return SameKey(key.name, name); });
     return found == SkinKeys.end() ? nullptr : &*found;
 }
 

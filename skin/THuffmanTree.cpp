@@ -23,7 +23,8 @@ constexpr std::array<uint8_t, 256> ReversedBytes = [] {
 
 // The low `length` bits of `code`, in reverse order.
 uint32_t Reverse(uint32_t code, int length) {
-    const uint32_t reversed16 = (uint32_t(ReversedBytes[code & 0xFF]) << 8) | ReversedBytes[(code >> 8) & 0xFF];
+    const uint32_t reversed16 =
+        (uint32_t(ReversedBytes[code & 0xFF]) << 8) | ReversedBytes[(code >> 8) & 0xFF];
     return reversed16 >> (16 - length);
 }
 
@@ -40,7 +41,8 @@ std::array<uint32_t, 16> FirstCodes(std::array<uint32_t, 16> lengthCount, int le
 }
 
 // Lists the symbols in canonical order: by code length, then by symbol.
-void SortByLength(const uint8_t* lengths, int count, const std::array<uint32_t, 16>& lengthCount, uint16_t* sorted) {
+void SortByLength(const uint8_t* lengths, int count, const std::array<uint32_t, 16>& lengthCount,
+                  uint16_t* sorted) {
     std::array<uint32_t, 16> position{};
     for (std::size_t length = 2; length < 16; ++length)
         position[length] = position[length - 1] + lengthCount[length - 1];
@@ -55,7 +57,8 @@ void SortByLength(const uint8_t* lengths, int count, const std::array<uint32_t, 
 // entries, copying it behind itself places each of them at every index whose low bits it fills.
 // That makes every entry one store or part of one copy, which matters as each dynamic block builds
 // its tables anew. Indices no code reaches keep the NoCode the table started with.
-void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int firstExtra, const uint8_t* extraBits) {
+void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int firstExtra,
+                         const uint8_t* extraBits) {
     std::array<uint32_t, 16> lengthCount{};
     std::array<uint16_t, 320> byLength{};
     if (count > int(byLength.size()))
@@ -79,7 +82,8 @@ void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int first
         for (uint32_t k = 0; k < lengthCount[length]; ++k) {
             const int symbol = byLength[next++];
             const uint32_t extra = symbol >= firstExtra ? extraBits[symbol - firstExtra] : 0;
-            table_[Reverse(nextCode[length]++, int(length))] = uint32_t(symbol) | uint32_t(length << 16) | (extra << 24);
+            table_[Reverse(nextCode[length]++, int(length))] =
+                uint32_t(symbol) | uint32_t(length << 16) | (extra << 24);
         }
     }
 }

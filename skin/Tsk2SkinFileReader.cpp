@@ -82,10 +82,18 @@ void Tsk2SkinFileReader::ReadRecords(std::span<const uint8_t> file) {
     for (const Sk2Record& record : ReadSk2Records(file)) {
         const std::string prefix = record.name + "=";
         switch (Sk2RecordType(record.type)) {
-        case Sk2RecordType::Bitmap: AddBitmap(record, pixels); break;
-        case Sk2RecordType::Integer: integers_.push_back(prefix + std::to_string(IntegerOf(record.data))); break;
-        case Sk2RecordType::Flag: flags_.push_back(prefix + std::to_string(ByteOf(record.data))); break;
-        case Sk2RecordType::String: strings_.push_back(prefix + std::string(record.data.begin(), record.data.end())); break;
+        case Sk2RecordType::Bitmap:
+            AddBitmap(record, pixels);
+            break;
+        case Sk2RecordType::Integer:
+            integers_.push_back(prefix + std::to_string(IntegerOf(record.data)));
+            break;
+        case Sk2RecordType::Flag:
+            flags_.push_back(prefix + std::to_string(ByteOf(record.data)));
+            break;
+        case Sk2RecordType::String:
+            strings_.push_back(prefix + std::string(record.data.begin(), record.data.end()));
+            break;
         }
     }
 }
@@ -112,7 +120,9 @@ int32_t Tsk2SkinFileReader::GetIntegerValue(std::string_view name) const {
     return ValueOf(integers_, name).value_or(-1);
 }
 
-bool Tsk2SkinFileReader::GetFlagValue(std::string_view name) const { return ValueOf(flags_, name).value_or(0) != 0; }
+bool Tsk2SkinFileReader::GetFlagValue(std::string_view name) const {
+    return ValueOf(flags_, name).value_or(0) != 0;
+}
 
 void Tsk2SkinFileReader::SetTransparentColor(platform::COLORREF color) {
     for (auto& [name, bitmap] : bitmaps_) {

@@ -37,6 +37,8 @@ const platform::Bitmap* TsuiSkinReader::GetBitmap(SkinBitmap key) const {
     return fileReader_ ? fileReader_->FindBitmap(KeyName(key)) : nullptr;
 }
 
-bool TsuiSkinReader::GetFlag(SkinFlag key) const { return fileReader_ && fileReader_->GetFlagValue(KeyName(key)); }
+bool TsuiSkinReader::GetFlag(SkinFlag key) const {
+    return fileReader_ && fileReader_->GetFlagValue(KeyName(key));
+}
 
 } // namespace fundara::skin

@@ -1,5 +1,6 @@
-#include "platform/LittleEndian.h"
 #include "platform/gdi/BmpCodec.h"
+
+#include "platform/LittleEndian.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -22,7 +23,8 @@ struct BmpLayout {
 // A bitmap file laid out as the headers say: header, masks, palette, pixels.
 std::vector<uint8_t> MakeBmp(const BmpLayout& layout) {
     const std::size_t entry = layout.headerSize == 12 ? 3 : 4;
-    const std::size_t dataOffset = 14 + layout.headerSize + layout.masks.size() + layout.palette.size() * entry;
+    const std::size_t dataOffset =
+        14 + layout.headerSize + layout.masks.size() + layout.palette.size() * entry;
     std::vector<uint8_t> file(dataOffset);
     file[0] = 'B';
     file[1] = 'M';
@@ -44,7 +46,8 @@ std::vector<uint8_t> MakeBmp(const BmpLayout& layout) {
     std::copy(layout.masks.begin(), layout.masks.end(), file.begin() + 14 + layout.headerSize);
     for (std::size_t i = 0; i < layout.palette.size(); ++i)
         for (std::size_t b = 0; b < 3; ++b)
-            file[14 + layout.headerSize + layout.masks.size() + i * entry + b] = uint8_t(layout.palette[i] >> (8 * b));
+            file[14 + layout.headerSize + layout.masks.size() + i * entry + b] =
+                uint8_t(layout.palette[i] >> (8 * b));
     file.insert(file.end(), layout.pixels.begin(), layout.pixels.end());
     return file;
 }
@@ -66,7 +69,9 @@ struct PixelCase {
     std::vector<Pixel> expected; // row by row from the top
 };
 
-void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const PixelCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BmpPixels : public testing::TestWithParam<PixelCase> {};
 
@@ -83,41 +88,67 @@ TEST_P(BmpPixels, DecodeToTheExpectedPixels) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BmpPixels,
     testing::Values(
-        PixelCase{"8 bits bottom-up", {.palette = ThreeColours, .pixels = {1, 2, 0, 0, 2, 1, 0, 0}},
+        PixelCase{"8 bits bottom-up",
+                  {.palette = ThreeColours, .pixels = {1, 2, 0, 0, 2, 1, 0, 0}},
                   {Green, Red, Red, Green}},
-        PixelCase{"8 bits top-down", {.height = -2, .palette = ThreeColours, .pixels = {1, 2, 0, 0, 2, 1, 0, 0}},
+        PixelCase{"8 bits top-down",
+                  {.height = -2, .palette = ThreeColours, .pixels = {1, 2, 0, 0, 2, 1, 0, 0}},
                   {Red, Green, Green, Red}},
         PixelCase{"index past a short palette is black",
                   {.colorsUsed = 2, .palette = {0x000000, 0xFF0000}, .pixels = {1, 2, 0, 0, 2, 1, 0, 0}},
                   {Black, Red, Red, Black}},
         PixelCase{"1 bit, first pixel in the high bit",
-                  {.width = 3, .height = 1, .bitCount = 1, .palette = {0x000000, 0xFF0000}, .pixels = {0xA0, 0, 0, 0}},
+                  {.width = 3,
+                   .height = 1,
+                   .bitCount = 1,
+                   .palette = {0x000000, 0xFF0000},
+                   .pixels = {0xA0, 0, 0, 0}},
                   {Red, Black, Red}},
-        PixelCase{"4 bits", {.width = 3, .height = 1, .bitCount = 4, .palette = ThreeColours, .pixels = {0x12, 0x00, 0, 0}},
-                  {Red, Green, Black}},
-        PixelCase{"core header with 3-byte entries",
-                  {.headerSize = 12, .width = 2, .height = 1, .palette = ThreeColours, .pixels = {2, 1, 0, 0}},
-                  {Green, Red}},
-        PixelCase{"24 bits", {.width = 1, .height = 2, .bitCount = 24, .pixels = {3, 2, 1, 0, 6, 5, 4, 0}},
+        PixelCase{
+            "4 bits",
+            {.width = 3, .height = 1, .bitCount = 4, .palette = ThreeColours, .pixels = {0x12, 0x00, 0, 0}},
+            {Red, Green, Black}},
+        PixelCase{
+            "core header with 3-byte entries",
+            {.headerSize = 12, .width = 2, .height = 1, .palette = ThreeColours, .pixels = {2, 1, 0, 0}},
+            {Green, Red}},
+        PixelCase{"24 bits",
+                  {.width = 1, .height = 2, .bitCount = 24, .pixels = {3, 2, 1, 0, 6, 5, 4, 0}},
                   {0x040506, 0x010203}},
-        PixelCase{"32 bits", {.width = 1, .height = 1, .bitCount = 32, .pixels = {3, 2, 1, 0xFF}}, {0x010203}},
+        PixelCase{
+            "32 bits", {.width = 1, .height = 1, .bitCount = 32, .pixels = {3, 2, 1, 0xFF}}, {0x010203}},
         PixelCase{"16 bits 5-5-5, white is 255",
                   {.width = 2, .height = 1, .bitCount = 16, .pixels = {0xFF, 0x7F, 0x21, 0x04}},
                   {0xFFFFFF, 0x080808}},
         PixelCase{"16 bits 5-6-5 bit fields",
-                  {.width = 1, .height = 1, .bitCount = 16, .compression = 3,
-                   .masks = Masks(0xF800, 0x07E0, 0x001F), .pixels = {0xE0, 0x07, 0, 0}},
+                  {.width = 1,
+                   .height = 1,
+                   .bitCount = 16,
+                   .compression = 3,
+                   .masks = Masks(0xF800, 0x07E0, 0x001F),
+                   .pixels = {0xE0, 0x07, 0, 0}},
                   {0x00FF00}},
         PixelCase{"32 bits bit fields in another order",
-                  {.width = 1, .height = 1, .bitCount = 32, .compression = 3,
-                   .masks = Masks(0x000000FF, 0x0000FF00, 0x00FF0000), .pixels = {0x11, 0x22, 0x33, 0}},
+                  {.width = 1,
+                   .height = 1,
+                   .bitCount = 32,
+                   .compression = 3,
+                   .masks = Masks(0x000000FF, 0x0000FF00, 0x00FF0000),
+                   .pixels = {0x11, 0x22, 0x33, 0}},
                   {0x112233}},
         PixelCase{"RLE8 runs, delta, absolute and end of line",
-                  {.width = 4, .height = 3, .compression = 1, .palette = ThreeColours,
+                  {.width = 4,
+                   .height = 3,
+                   .compression = 1,
+                   .palette = ThreeColours,
                    .pixels = {3, 1, 0, 0, 0, 2, 1, 1, 0, 3, 1, 2, 1, 0, 0, 1}},
                   {Black, Red, Green, Red, Black, Black, Black, Black, Red, Red, Red, Black}},
         PixelCase{"RLE4 runs alternate nibbles, absolute runs pad to words",
-                  {.width = 4, .height = 2, .bitCount = 4, .compression = 2, .palette = ThreeColours,
+                  {.width = 4,
+                   .height = 2,
+                   .bitCount = 4,
+                   .compression = 2,
+                   .palette = ThreeColours,
                    .pixels = {0, 3, 0x21, 0x20, 0, 0, 4, 0x12, 0, 1}},
                   {Red, Green, Red, Green, Green, Red, Green, Black}}));
 
@@ -127,7 +158,9 @@ struct BrokenCase {
     const char* message;
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BrokenBmp : public testing::TestWithParam<BrokenCase> {};
 
@@ -153,18 +186,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"RLE8 with 4 bits", {.bitCount = 4, .compression = 1}, "4 bits per pixel, compression 1"},
         BrokenCase{"JPEG", {.bitCount = 24, .compression = 4}, "compression 4"},
         BrokenCase{"bit fields with 24 bits", {.bitCount = 24, .compression = 3}, "compression 3"},
-        BrokenCase{"scattered mask", {.bitCount = 16, .compression = 3, .masks = Masks(0x5, 0, 0)}, "one run"},
+        BrokenCase{
+            "scattered mask", {.bitCount = 16, .compression = 3, .masks = Masks(0x5, 0, 0)}, "one run"},
         BrokenCase{"masks cut off", {.bitCount = 32, .compression = 3}, "masks run past"},
         BrokenCase{"palette cut off", {.colorsUsed = 3}, "palette runs past"},
-        BrokenCase{"rows cut off", {.palette = ThreeColours, .pixels = {1, 2, 0, 0, 2, 1, 0}}, "pixel data runs past"},
+        BrokenCase{"rows cut off",
+                   {.palette = ThreeColours, .pixels = {1, 2, 0, 0, 2, 1, 0}},
+                   "pixel data runs past"},
         BrokenCase{"RLE top-down", {.height = -2, .compression = 1}, "top-down"},
-        BrokenCase{"RLE run past the row", {.compression = 1, .palette = ThreeColours, .pixels = {3, 1, 0, 1}}, "outside the picture"},
-        BrokenCase{"RLE row past the top", {.height = 1, .compression = 1, .palette = ThreeColours, .pixels = {0, 0, 1, 1, 0, 1}},
+        BrokenCase{"RLE run past the row",
+                   {.compression = 1, .palette = ThreeColours, .pixels = {3, 1, 0, 1}},
                    "outside the picture"},
-        BrokenCase{"RLE delta out of the picture", {.compression = 1, .palette = ThreeColours, .pixels = {0, 2, 5, 0, 1, 1, 0, 1}},
+        BrokenCase{"RLE row past the top",
+                   {.height = 1, .compression = 1, .palette = ThreeColours, .pixels = {0, 0, 1, 1, 0, 1}},
                    "outside the picture"},
-        BrokenCase{"RLE without its end", {.compression = 1, .palette = ThreeColours, .pixels = {2, 1, 0, 0, 2, 1}}, "ends before"},
-        BrokenCase{"RLE absolute run cut off", {.compression = 1, .palette = ThreeColours, .pixels = {0, 4, 1, 1}}, "ends before"}));
+        BrokenCase{"RLE delta out of the picture",
+                   {.compression = 1, .palette = ThreeColours, .pixels = {0, 2, 5, 0, 1, 1, 0, 1}},
+                   "outside the picture"},
+        BrokenCase{"RLE without its end",
+                   {.compression = 1, .palette = ThreeColours, .pixels = {2, 1, 0, 0, 2, 1}},
+                   "ends before"},
+        BrokenCase{"RLE absolute run cut off",
+                   {.compression = 1, .palette = ThreeColours, .pixels = {0, 4, 1, 1}},
+                   "ends before"}));
 
 TEST(BmpFile, SignatureAndLengthAreChecked) {
     std::vector<uint8_t> file = MakeBmp({.palette = ThreeColours, .pixels = std::vector<uint8_t>(8)});

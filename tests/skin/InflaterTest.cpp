@@ -1,9 +1,10 @@
 // Our inflater against zlib on valid streams of every kind, and on crafted broken streams, one per
 // failure the decoder must report.
+#include "skin/Inflater.h"
+
 #include "DeflateWriter.h"
 #include "SampleData.h"
 #include "Zlib.h"
-#include "skin/Inflater.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -76,7 +77,8 @@ TEST(Inflate, DecodesStreamsOfEveryLengthToTheirLastBit) {
         ExpectInflatesTo(stream, data);
         // Every shorter prefix lacks bits of the final block.
         for (std::size_t cut = 0; cut < stream.size(); ++cut)
-            ASSERT_FALSE(OurInflate(std::vector<uint8_t>(stream.begin(), stream.begin() + long(cut))).ok) << cut;
+            ASSERT_FALSE(OurInflate(std::vector<uint8_t>(stream.begin(), stream.begin() + long(cut))).ok)
+                << cut;
     }
     EXPECT_EQ(residues.size(), 4u);
 }

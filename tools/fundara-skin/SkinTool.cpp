@@ -53,7 +53,8 @@ void ListRecords(const skin::Tsk2SkinFileReader& reader, std::ostream& out) {
         {"integer", &reader.Integers()}, {"flag", &reader.Flags()}, {"string", &reader.Strings()}};
     for (const auto& [type, lines] : lists)
         for (const std::string& line : *lines)
-            out << line.substr(0, line.find('=')) << " " << type << " " << line.substr(line.find('=') + 1) << "\n";
+            out << line.substr(0, line.find('=')) << " " << type << " " << line.substr(line.find('=') + 1)
+                << "\n";
 }
 
 int Info(const Command& command, std::ostream& out) {
@@ -107,8 +108,10 @@ struct CommandKind {
     int (*run)(const Command&, std::ostream&);
 };
 
-constexpr CommandKind Commands[] = {
-    {"info", 1, true, Info}, {"unpack", 2, true, Unpack}, {"pack", 2, true, Pack}, {"inflate", 2, false, InflateStream}};
+constexpr CommandKind Commands[] = {{"info", 1, true, Info},
+                                    {"unpack", 2, true, Unpack},
+                                    {"pack", 2, true, Pack},
+                                    {"inflate", 2, false, InflateStream}};
 
 // The command's operands and password, or a usage error.
 Command Parse(const CommandKind& kind, const std::vector<std::string>& arguments) {
@@ -152,7 +155,8 @@ int RunSkinTool(const std::vector<std::string>& arguments, std::ostream& out, st
             return Failed(error, err);
         }
     }
-    err << (arguments.empty() ? "fundara-skin: no command\n" : "fundara-skin: unknown command " + arguments[0] + "\n")
+    err << (arguments.empty() ? "fundara-skin: no command\n"
+                              : "fundara-skin: unknown command " + arguments[0] + "\n")
         << Usage;
     return UsageError;
 }
