@@ -80,7 +80,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
+            // With repetitions, the median stands for the corpus; other aggregates are no throughput.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const std::string name = run.run_name.function_name;
             const auto slash = name.find('/');
             throughput_[name.substr(slash + 1)][name.substr(0, slash)] = run.counters.at("bytes_per_second");
         }
