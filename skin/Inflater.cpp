@@ -195,8 +195,16 @@ bool DecodeSymbol(Bits& bits, const Codes& codes, const History history, uint8_t
     const unsigned symbol = entry & 0xFFFF;
     const unsigned codeLength = (entry >> 16) & 0xFF;
     if (symbol < EndOfBlock) {
-        bits.Drop(codeLength);
         *out++ = uint8_t(symbol);
+        // The peek holds at least 17 more bits, a whole code: a literal that follows is decoded
+        // from them at once, without waiting for the drop.
+        const uint32_t following = codes.literals[uint32_t(peeked >> codeLength) & codes.literalMask];
+        if ((following & 0xFFFF) < EndOfBlock) {
+            *out++ = uint8_t(following);
+            bits.Drop(codeLength + ((following >> 16) & 0xFF));
+        } else {
+            bits.Drop(codeLength);
+        }
         return true;
     }
     if (symbol == EndOfBlock) {

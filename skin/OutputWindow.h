@@ -44,20 +44,22 @@ private:
     std::size_t produced_ = 0; // bytes written out before the window's start
 };
 
-// Copies a match of `length` bytes from `distance` back. Shorter distances than the length repeat
-// the bytes just copied, so the copy runs front to back; words need 8 bytes of distance and up to
-// 7 spare bytes behind the match.
+// Copies a match of `length` bytes from `distance` back, in words, writing up to 7 spare bytes
+// behind it. A distance shorter than a word repeats a pattern of `distance` bytes: a word of it is
+// laid down at steps of the largest multiple of the distance that fits in a word.
 inline void CopyMatch(uint8_t* to, std::size_t distance, std::size_t length) {
     const uint8_t* from = to - distance;
     if (distance >= 8) {
         for (std::size_t i = 0; i < length; i += 8)
             std::memcpy(to + i, from + i, 8);
-    } else if (distance == 1) {
-        std::memset(to, *from, length);
-    } else {
-        for (std::size_t i = 0; i < length; ++i)
-            to[i] = from[i];
+        return;
     }
+    static constexpr uint8_t PatternStep[8] = {0, 8, 8, 6, 8, 5, 6, 7};
+    uint8_t pattern[8];
+    for (std::size_t i = 0; i < 8; ++i)
+        pattern[i] = i < distance ? from[i] : pattern[i - distance];
+    for (std::size_t i = 0; i < length; i += PatternStep[distance])
+        std::memcpy(to + i, pattern, 8);
 }
 
 } // namespace fundara::skin
