@@ -137,7 +137,7 @@ TEST(Inflate, AgreesWithZlibOnDamagedStreamsThatZlibAccepts) {
             EXPECT_TRUE(ours.ok && ours.bytes == *theirs) << i;
         }
     }
-    RecordProperty("accepted by zlib", accepted);
+    EXPECT_GT(accepted, 20) << "too few damaged streams decode for the comparison to mean much";
 }
 
 } // namespace
