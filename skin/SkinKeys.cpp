@@ -1,8 +1,7 @@
 #include "skin/SkinKeys.h"
 
-#include "skin/Tsk2SkinFileReader.h"
-
 #include <algorithm>
+#include <cctype>
 
 namespace fundara::skin {
 
@@ -113,6 +112,11 @@ std::string_view KeyName(SkinInteger key) {
 }
 std::string_view KeyName(SkinFlag key) {
     return SkinKeys[std::size_t(FirstFlag + int(key))].name;
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 const SkinKey* FindSkinKey(std::string_view name) {

@@ -5,6 +5,7 @@
 #include "skin/Sk2RecordFile.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinError.h"
+#include "skin/SkinKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,11 +60,6 @@ std::optional<int32_t> ValueOf(const std::vector<std::string>& lines, std::strin
 }
 
 } // namespace
-
-bool SameKey(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
 
 Tsk2SkinFileReader::Tsk2SkinFileReader(const std::string& fileName, const std::string& password) {
     std::vector<uint8_t> entry;

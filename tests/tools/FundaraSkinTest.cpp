@@ -50,7 +50,7 @@ protected:
     skin::test::ScratchFolder scratch;
     const std::string listing = "SKIN2_MENUBAR bitmap 2x7 24-bit\nSKIN2_BUTTON bitmap 5x3 24-bit\n"
                                 "SKIN2_FORMCOLOR integer 12632256\nSKIN2_TRANSCOLOR integer -1\n"
-                                "SKIN2_BUTTONTRANS flag 2\nSKIN2_NAME string Plain grey\n";
+                                "SKIN2_BUTTONTRANS flag 2\nSKIN2_NAME string Plain grey (not a skin key)\n";
 };
 
 TEST_F(FundaraSkin, PackInfoUnpackPackGivesTheSameRecords) {

@@ -5,6 +5,7 @@
 #include "skin/InflateStreams.h"
 #include "skin/Inflater.h"
 #include "skin/SkinError.h"
+#include "skin/SkinKeys.h"
 #include "skin/TsuiSkinReader.h"
 
 #include <fstream>
@@ -45,16 +46,23 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         throw std::runtime_error("cannot write " + path);
 }
 
+// A key outside the skin vocabulary is listed too, marked: the program never looks it up.
+std::string Known(const std::string& key) {
+    return skin::FindSkinKey(key) ? "" : " (not a skin key)";
+}
+
 void ListRecords(const skin::Tsk2SkinFileReader& reader, std::ostream& out) {
     for (const auto& [key, bitmap] : reader.Bitmaps())
         out << key << " bitmap " << bitmap->Width() << "x" << bitmap->Height() << " "
-            << (bitmap->Format() == platform::PixelFormat::Bits32 ? 32 : 24) << "-bit\n";
+            << (bitmap->Format() == platform::PixelFormat::Bits32 ? 32 : 24) << "-bit" << Known(key) << "\n";
     const std::pair<const char*, const std::vector<std::string>*> lists[] = {
         {"integer", &reader.Integers()}, {"flag", &reader.Flags()}, {"string", &reader.Strings()}};
-    for (const auto& [type, lines] : lists)
-        for (const std::string& line : *lines)
-            out << line.substr(0, line.find('=')) << " " << type << " " << line.substr(line.find('=') + 1)
-                << "\n";
+    for (const auto& [type, lines] : lists) {
+        for (const std::string& line : *lines) {
+            const std::string key = line.substr(0, line.find('='));
+            out << key << " " << type << " " << line.substr(line.find('=') + 1) << Known(key) << "\n";
+        }
+    }
 }
 
 int Info(const Command& command, std::ostream& out) {
