@@ -8,7 +8,6 @@
 #include "skin/SkinKeys.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <utility>
