@@ -1,0 +1,47 @@
+#pragma once
+
+// The one interface between the windowing layer and a display. A top-level window has one surface
+// on the host, named by its window handle; the platform composes it and hands over finished
+// pixels. Every call has a harmless default so that a host implements only what it can show.
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Region.h"
+#include "platform/host/HostEvent.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace fundara::platform {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual SIZE ScreenSize() const { return {1280, 1024}; }
+    virtual RECT WorkArea() const;
+    // Milliseconds on the host's clock: real time on a display, virtual time in tests.
+    virtual uint64_t Now() const { return 0; }
+
+    virtual void CreateSurface(HWND, const RECT& /*screenBounds*/) {}
+    virtual void DestroySurface(HWND) {}
+    virtual void MoveSurface(HWND, const RECT& /*screenBounds*/) {}
+    virtual void ShowSurface(HWND, bool /*visible*/) {}
+    virtual void MinimizeSurface(HWND, bool /*minimized*/) {}
+    // The surface lies directly below `above` (nullptr: on top of every surface).
+    virtual void RestackSurface(HWND, HWND /*above*/) {}
+    virtual void PresentSurface(HWND, const Bitmap& /*pixels*/) {}
+    // The surface's outline in its own coordinates; nullptr makes it rectangular again.
+    virtual void SetSurfaceOutline(HWND, const Region* /*outline*/) {}
+
+    virtual std::optional<HostEvent> NextEvent() { return std::nullopt; }
+    // Called when the platform has nothing to do: returns once an event may be waiting or the
+    // clock reached `deadline` (when one is given).
+    virtual void WaitForEvent(std::optional<uint64_t> /*deadline*/) {}
+};
+
+// The host the platform talks to; a default that shows nothing until one is installed. The
+// installed host is not owned and must outlive its use.
+Host& CurrentHost();
+void InstallHost(Host* host);
+
+} // namespace fundara::platform

@@ -1,0 +1,89 @@
+#pragma once
+
+// Calls between the parts of the windowing layer that are not part of its API; each group names
+// the file that defines it.
+
+#include "platform/window/WindowFlags.h"
+#include "platform/window/WindowSystem.h"
+
+namespace fundara::platform {
+
+// CreateWindow.cpp
+// WM_PARENTNOTIFY for a child created or destroyed, up its chain of ancestors.
+void NotifyParentsOf(HWND hwnd, UINT event);
+
+// DestroyWindow.cpp
+// Frees a window whose creation failed before WM_CREATE: it only ever sees WM_NCDESTROY.
+void AbandonCreation(HWND hwnd, bool linked);
+
+// Geometry.cpp
+// The deepest visible, enabled window whose rectangle and shape hold the screen point, leaving out
+// the windows in `skip` (those that answered HTTRANSPARENT).
+HWND FindWindowAt(POINT screen, const std::vector<HWND>& skip);
+
+// WindowPos.cpp
+MINMAXINFO QueryMinMaxInfo(HWND hwnd);
+bool WantsMinMaxInfo(DWORD style);
+// Sends WM_NCCALCSIZE(FALSE) for a window rectangle in parent coordinates; answers the client one.
+RECT CalculateClientRect(HWND hwnd, const RECT& windowRect);
+
+// Activation.cpp
+enum class ActivationCause { Program, Click };
+// Answers false when a hook refused it.
+bool ActivateWindow(HWND hwnd, ActivationCause cause);
+// The window is leaving (hidden, minimised or destroyed): the next one in z-order becomes active.
+void ActivateOtherWindow(HWND leaving);
+// Owned windows are lifted back above their owners after a top-level window moved in z-order.
+void KeepOwnedAboveOwners();
+void RestackOnHost();
+
+// Focus.cpp
+// A window that is hidden or destroyed gives the focus up to its parent (or to nobody).
+void DropFocusFrom(HWND hwnd, bool tellWindows);
+// After activation: unless the focus already lies in the window, the window itself takes it.
+void MoveFocusInto(HWND root);
+
+// Capture.cpp
+void ForgetMouseStateOf(HWND hwnd);
+
+// MouseInput.cpp
+// Posts WM_MOUSELEAVE (WM_NCMOUSELEAVE) when the mouse is no longer over the tracked area.
+void CheckMouseLeave();
+// Where the mouse is: the window under it and the hit code it answered.
+struct MouseHit {
+    HWND hwnd = nullptr;
+    LRESULT hit = HTNOWHERE;
+};
+MouseHit HitTestAt(POINT screen);
+void RouteMouseEvent(const HostEvent& event);
+
+// KeyboardInput.cpp
+void RouteKeyEvent(const HostEvent& event);
+
+// UpdateRegion.cpp
+// Invalidates `area` (client coordinates of hwnd; nullptr for the whole client) as InvalidateRgn
+// does, with the frame too when `frame` is set.
+void InvalidateArea(HWND hwnd, const Region* area, bool erase, bool frame);
+// What became uncovered in the parent when a child left `windowRect` (parent client coordinates).
+void ExposeParentArea(const Window& child, const RECT& windowRect);
+void ResizeSurface(Window& window);
+
+// NonClientDefault.cpp: the default handling of the frame's messages.
+LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam);
+LRESULT DefaultNcHitTest(HWND hwnd, LPARAM lParam);
+LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam);
+LRESULT DefaultNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam);
+LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam);
+LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam);
+LRESULT DefaultNcActivate(HWND hwnd, WPARAM active);
+// The WM_SYSCOMMAND a caption button sends when it is clicked.
+WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit);
+
+// NonClientTracking.cpp: the modal loops that follow the mouse while a button is held.
+void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start);
+void TrackCaptionButton(HWND hwnd, LRESULT hit, POINT start);
+
+// Timers.cpp
+void KillTimersOf(HWND hwnd);
+
+} // namespace fundara::platform
