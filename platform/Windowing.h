@@ -2,6 +2,7 @@
 
 // Everything a user of the windowing layer calls, in one include.
 
+#include "platform/clipboard/ClipboardApi.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/hook/CbtHook.h"
 #include "platform/host/Host.h"

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace fundara::platform {
 
@@ -32,11 +34,25 @@ public:
     virtual void PresentSurface(HWND, const Bitmap& /*pixels*/) {}
     // The surface's outline in its own coordinates; nullptr makes it rectangular again.
     virtual void SetSurfaceOutline(HWND, const Region* /*outline*/) {}
+    // What the display's task bar shows for the surface: its title (UTF-8) and its icon in the
+    // sizes the program has.
+    virtual void SetSurfaceTitle(HWND, const std::string& /*title*/) {}
+    virtual void SetSurfaceIcon(HWND, const std::vector<Bitmap>& /*sizes*/) {}
+    // The platform activated the window: keys typed on the display go to it from now on.
+    virtual void ActivateSurface(HWND) {}
+
+    // The text other programs paste (UTF-8); nullopt empties the clipboard. A host without a
+    // clipboard of its own keeps the text in the program.
+    virtual void SetClipboardText(const std::optional<std::string>& text) { clipboard_ = text; }
+    virtual std::optional<std::string> ClipboardText() { return clipboard_; }
 
     virtual std::optional<HostEvent> NextEvent() { return std::nullopt; }
     // Called when the platform has nothing to do: returns once an event may be waiting or the
     // clock reached `deadline` (when one is given).
     virtual void WaitForEvent(std::optional<uint64_t> /*deadline*/) {}
+
+private:
+    std::optional<std::string> clipboard_;
 };
 
 // The host the platform talks to; a default that shows nothing until one is installed. The

@@ -30,6 +30,7 @@ void raise(HWND hwnd) {
 
 void activate(HWND hwnd, HWND old, ActivationCause cause) {
     raise(hwnd);
+    CurrentHost().ActivateSurface(hwnd);
     SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
     const WORD state = cause == ActivationCause::Click ? WA_CLICKACTIVE : WA_ACTIVE;
     SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(state, IsIconic(hwnd)), LPARAM(old));

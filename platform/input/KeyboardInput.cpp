@@ -78,6 +78,8 @@ void RouteKeyEvent(const HostEvent& event) {
 void RouteHostEvent(const HostEvent& event) {
     if (event.kind == HostEvent::Kind::KeyDown || event.kind == HostEvent::Kind::KeyUp)
         RouteKeyEvent(event);
+    else if (event.kind >= HostEvent::Kind::Activate)
+        RouteSurfaceEvent(event);
     else
         RouteMouseEvent(event);
 }

@@ -1,3 +1,4 @@
+#include "platform/host/Host.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/paint/PaintApi.h"
@@ -11,10 +12,18 @@ namespace fundara::platform {
 
 namespace {
 
+// Top-level windows carry their text to the display's task bar.
+void tellHostTitle(const Window& window) {
+    if (IsTopLevel(window))
+        CurrentHost().SetSurfaceTitle(window.handle, window.text);
+}
+
 LRESULT onNcCreate(HWND hwnd, LPARAM lParam) {
     const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-    if (Window* window = FindWindowObject(hwnd); window && cs && cs->lpszName)
+    if (Window* window = FindWindowObject(hwnd); window && cs && cs->lpszName) {
         window->text = cs->lpszName;
+        tellHostTitle(*window);
+    }
     return TRUE;
 }
 
@@ -41,6 +50,7 @@ LRESULT onSetText(HWND hwnd, LPARAM lParam) {
         return FALSE;
     const auto* text = reinterpret_cast<const char*>(lParam);
     window->text = text ? text : "";
+    tellHostTitle(*window);
     if ((window->style & WS_CAPTION) == WS_CAPTION) {
         const Region frameOnly;
         InvalidateArea(hwnd, &frameOnly, false, true);

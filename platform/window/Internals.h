@@ -60,6 +60,10 @@ void RouteMouseEvent(const HostEvent& event);
 // KeyboardInput.cpp
 void RouteKeyEvent(const HostEvent& event);
 
+// SurfaceEvents.cpp
+// Activation, closing, minimising and restoring asked for by the display's window management.
+void RouteSurfaceEvent(const HostEvent& event);
+
 // UpdateRegion.cpp
 // Invalidates `area` (client coordinates of hwnd; nullptr for the whole client) as InvalidateRgn
 // does, with the frame too when `frame` is set.
