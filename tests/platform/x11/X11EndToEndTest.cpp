@@ -1,0 +1,216 @@
+// The platform on a real X server: a probe window opened through the platform is driven with the
+// tools a person's other programs would be (xdotool, xclip) and looked at with xwininfo, xprop and
+// xwd. Every test skips with a message when Xvfb or a tool is missing; `make test` installs them.
+
+#include "tests/platform/x11/BackgroundProgram.h"
+#include "tests/platform/x11/XvfbServer.h"
+#include "tests/support/RunProgram.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <thread>
+
+namespace fundara::testing {
+namespace {
+
+const std::string outputFolder = std::string(FUNDARA_BINARY_DIR) + "/x11-tests";
+
+std::string run(const std::string& tool, const std::vector<std::string>& arguments, const std::string& input = "") {
+    return RunProgram(FindOnPath(tool), arguments, input).out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Rgb {
+    int width = 0;
+    int height = 0;
+    std::string bytes;
+    std::string At(int x, int y) const { return bytes.substr(size_t(y * width + x) * 3, 3); }
+};
+
+// A screenshot of the root (or of one window) as 8-bit RGB, kept in the build folder as PNG too.
+Rgb screenshot(const std::string& name, const std::string& windowId = "") {
+    const std::string xwd = outputFolder + "/" + name + ".xwd";
+    run("xwd", windowId.empty() ? std::vector<std::string>{"-root", "-silent", "-out", xwd}
+                                : std::vector<std::string>{"-id", windowId, "-silent", "-out", xwd});
+    run("convert", {"xwd:" + xwd, outputFolder + "/" + name + ".png"});
+    run("convert", {"xwd:" + xwd, "-depth", "8", "rgb:" + outputFolder + "/" + name + ".rgb"});
+    const std::string size = run("identify", {"-format", "%w %h", "xwd:" + xwd});
+    Rgb image;
+    std::sscanf(size.c_str(), "%d %d", &image.width, &image.height);
+    image.bytes = readFile(outputFolder + "/" + name + ".rgb");
+    return image;
+}
+
+class X11EndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::filesystem::create_directories(outputFolder);
+        if (FindOnPath("Xvfb").empty())
+            return;
+        server = new XvfbServer(outputFolder + "/xvfb.log");
+        setenv("DISPLAY", server->Display().c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override {
+        if (!server)
+            GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it): no end-to-end tests";
+        ASSERT_FALSE(server->Display().empty()) << "Xvfb did not start; see " << outputFolder << "/xvfb.log";
+        for (const char* tool : {"xdotool", "xwininfo", "xprop", "xclip", "xwd", "convert", "identify"})
+            if (FindOnPath(tool).empty())
+                GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
+    }
+
+    // Starts the probe and waits until its first frame is on the display.
+    std::unique_ptr<BackgroundProgram> startProbe(const std::string& name, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {BuiltProgram("x11-probe-window"), "--title", "Probe " + name});
+        auto probe = std::make_unique<BackgroundProgram>(arguments, outputFolder + "/" + name + ".out");
+        EXPECT_TRUE(probe->Started());
+        firstFrameMs = probe->WaitForLineStartingWith("presented ").value_or("");
+        EXPECT_FALSE(firstFrameMs.empty()) << "no first frame; the probe said:\n" << probe->Output();
+        return probe;
+    }
+
+    // The headless host's picture of the same window state, as 8-bit RGB.
+    static std::string headlessSnapshot(const std::string& name, std::vector<std::string> arguments) {
+        const std::string path = outputFolder + "/" + name + "-headless.rgb";
+        arguments.insert(arguments.end(), {"--snapshot", path});
+        const ProgramResult result = RunProgram(BuiltProgram("x11-probe-window"), arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return readFile(path);
+    }
+
+    static std::string windowId(const std::string& title) {
+        std::string id;
+        for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
+            id = run("xdotool", {"search", "--name", "^" + title + "$"});
+            if (id.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return id.substr(0, id.find('\n'));
+    }
+
+    static XvfbServer* server;
+    std::string firstFrameMs;
+};
+
+XvfbServer* X11EndToEnd::server = nullptr;
+
+int xwininfoField(const std::string& info, const std::string& field) {
+    std::smatch match;
+    if (!std::regex_search(info, match, std::regex(field + ":\\s+(-?\\d+)")))
+        return -1;
+    return std::atoi(match[1].str().c_str());
+}
+
+TEST_F(X11EndToEnd, TheWindowIsFoundByItsTitleWhereTheProgramPutItWithoutDecorations) {
+    auto probe = startProbe("position", {"--at", "130,85", "--size", "240,160"});
+    const std::string id = windowId("Probe position");
+    ASSERT_FALSE(id.empty()) << "no window titled 'Probe position'";
+    const std::string info = run("xwininfo", {"-id", id});
+    EXPECT_EQ(xwininfoField(info, "Absolute upper-left X"), 130) << info;
+    EXPECT_EQ(xwininfoField(info, "Absolute upper-left Y"), 85) << info;
+    EXPECT_EQ(xwininfoField(info, "Width"), 240) << info;
+    EXPECT_EQ(xwininfoField(info, "Height"), 160) << info;
+    const std::string properties = run("xprop", {"-id", id});
+    for (const char* expected : {"_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x0, 0x0, 0x0, 0x0",
+                                 "_NET_WM_NAME(UTF8_STRING) = \"Probe position\"", "WM_DELETE_WINDOW",
+                                 "program specified location: 130, 85"})
+        EXPECT_NE(properties.find(expected), std::string::npos) << expected << " missing in\n" << properties;
+    RecordProperty("first_frame_ms", firstFrameMs);
+    std::printf("first frame on Xvfb after %s ms\n", firstFrameMs.c_str());
+}
+
+TEST_F(X11EndToEnd, TypedTextReachesTheActiveWindowAsCharacters) {
+    auto probe = startProbe("typing", {});
+    run("xdotool", {"type", "--delay", "30", "12.5 kPa"});
+    run("xdotool", {"key", "Return"});
+    EXPECT_TRUE(probe->WaitForLine("typed 12.5 kPa")) << probe->Output();
+}
+
+TEST_F(X11EndToEnd, KeysArriveWithTheirVirtualKeysAndPcScanCodes) {
+    struct KeyCase {
+        const char* key;
+        const char* line; // key VK SCAN EXTENDED
+    };
+    const KeyCase cases[] = {
+        {"a", "key 41 1e 0"},        {"Left", "key 25 4b 1"},  {"Delete", "key 2e 53 1"},
+        {"KP_Enter", "key 0d 1c 1"}, {"period", "key be 34 0"}, {"F5", "key 74 3f 0"},
+    };
+    auto probe = startProbe("keys", {});
+    for (const KeyCase& c : cases) {
+        run("xdotool", {"key", c.key});
+        EXPECT_TRUE(probe->WaitForLine(c.line)) << c.key << "; the probe said:\n" << probe->Output();
+    }
+}
+
+TEST_F(X11EndToEnd, TextAnotherProgramCopiedPastesThroughTheClipboard) {
+    const std::string text = "1233.5 kPa \xC3\x84\xC3\x96";
+    std::ofstream(outputFolder + "/xclip-in.txt", std::ios::binary) << text;
+    BackgroundProgram owner({"xclip", "-quiet", "-selection", "clipboard", "-i"}, outputFolder + "/xclip.out",
+                            outputFolder + "/xclip-in.txt");
+    std::string offered;
+    for (int attempt = 0; attempt < 100 && offered != text; ++attempt)
+        offered = run("xclip", {"-selection", "clipboard", "-o"});
+    ASSERT_EQ(offered, text) << "xclip did not take the clipboard";
+    auto probe = startProbe("paste", {});
+    run("xdotool", {"key", "ctrl+v"});
+    EXPECT_TRUE(probe->WaitForLine("pasted " + text)) << probe->Output();
+}
+
+TEST_F(X11EndToEnd, TextTheProgramCopiedIsReadByAnotherProgram) {
+    const std::string text = "Equivalent overall F.S. = 2.90 \xC3\x84";
+    auto probe = startProbe("copy", {"--copy", text});
+    run("xdotool", {"key", "ctrl+c"});
+    ASSERT_TRUE(probe->WaitForLine("copied")) << probe->Output();
+    EXPECT_EQ(run("xclip", {"-selection", "clipboard", "-o"}), text);
+    EXPECT_EQ(run("xclip", {"-selection", "clipboard", "-o", "-t", "STRING"}), "Equivalent overall F.S. = 2.90 \xC4");
+    const std::string targets = run("xclip", {"-selection", "clipboard", "-o", "-t", "TARGETS"});
+    for (const char* target : {"TARGETS", "UTF8_STRING", "STRING"})
+        EXPECT_NE(targets.find(target), std::string::npos) << target << " not offered:\n" << targets;
+}
+
+TEST_F(X11EndToEnd, TheWindowsPixelsEqualTheHeadlessHostsSnapshot) {
+    const std::vector<std::string> state{"--at", "300,200", "--size", "200,120"};
+    const std::string expected = headlessSnapshot("pixels", state);
+    ASSERT_EQ(expected.size(), size_t(200 * 120 * 3));
+    auto probe = startProbe("pixels", state);
+    const Rgb window = screenshot("pixels", windowId("Probe pixels"));
+    ASSERT_EQ(window.width, 200);
+    ASSERT_EQ(window.height, 120);
+    EXPECT_TRUE(window.bytes == expected) << "see " << outputFolder << "/pixels.png";
+}
+
+// The headless snapshot paints the desktop colour where the outline leaves the window out; on the
+// display the black root must show through exactly there.
+TEST_F(X11EndToEnd, AWindowWithARegionShowsTheRootThroughItsCutCorners) {
+    const std::vector<std::string> state{"--at", "200,150", "--size", "160,100", "--corners", "cut"};
+    const std::string expected = headlessSnapshot("corners", state);
+    auto probe = startProbe("corners", state);
+    const Rgb screen = screenshot("corners");
+    ASSERT_EQ(screen.width, XvfbServer::Width);
+    const std::string black(3, '\0'), desktop("\x3A\x6E\xA5", 3);
+    int outside = 0, wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const std::string want = expected.substr(size_t(y * 160 + x) * 3, 3);
+            outside += want == desktop;
+            wrong += screen.At(200 + x, 150 + y) != (want == desktop ? black : want);
+        }
+    EXPECT_EQ(outside, 4 * 8 * 8);
+    EXPECT_EQ(wrong, 0) << "see " << outputFolder << "/corners.png";
+}
+
+} // namespace
+} // namespace fundara::testing
