@@ -44,12 +44,23 @@ void RouteSurfaceEvent(const HostEvent& event) {
     if (!IsWindow(event.window))
         return;
     switch (event.kind) {
-    case HostEvent::Kind::Activate: activateFromDisplay(event.window); break;
-    case HostEvent::Kind::Deactivate: deactivateFromDisplay(event.window); break;
-    case HostEvent::Kind::Close: queueSystemCommand(event.window, SC_CLOSE); break;
-    case HostEvent::Kind::Minimize: minimizeFromDisplay(event.window, true); break;
-    case HostEvent::Kind::Restore: minimizeFromDisplay(event.window, false); break;
-    default: break;
+    case HostEvent::Kind::Activate:
+        activateFromDisplay(event.window);
+        break;
+    case HostEvent::Kind::Deactivate:
+        deactivateFromDisplay(event.window);
+        break;
+    case HostEvent::Kind::Close:
+        queueSystemCommand(event.window, SC_CLOSE);
+        break;
+    case HostEvent::Kind::Minimize:
+        minimizeFromDisplay(event.window, true);
+        break;
+    case HostEvent::Kind::Restore:
+        minimizeFromDisplay(event.window, false);
+        break;
+    default:
+        break;
     }
 }
 

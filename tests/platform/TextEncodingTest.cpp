@@ -22,7 +22,10 @@ const Utf8Case utf8Cases[] = {
     {"encoded surrogate", "\xED\xA0\x80", U"\uFFFD"},
     {"beyond U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD"},
     {"truncated at the end", "ok\xE2\x82", U"ok\uFFFD"},
-    {"truncated before ASCII", "\xE2\x82" "A", U"\uFFFDA"},
+    {"truncated before ASCII",
+     "\xE2\x82"
+     "A",
+     U"\uFFFDA"},
 };
 
 TEST(TextEncoding, Utf8DecodesValidTextAndReplacesEachBrokenSequence) {

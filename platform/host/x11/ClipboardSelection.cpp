@@ -16,7 +16,8 @@ constexpr std::chrono::milliseconds answerTimeout{2000};
 bool waitForNotify(Display* display, ::Window window, XEvent& event) {
     const auto end = std::chrono::steady_clock::now() + answerTimeout;
     while (!XCheckTypedWindowEvent(display, window, SelectionNotify, &event)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
@@ -31,7 +32,9 @@ ClipboardSelection::ClipboardSelection(Display* display, const Atoms& atoms)
     : display_(display), atoms_(atoms),
       window_(XCreateSimpleWindow(display, DefaultRootWindow(display), -10, -10, 1, 1, 0, 0, 0)) {}
 
-ClipboardSelection::~ClipboardSelection() { XDestroyWindow(display_, window_); }
+ClipboardSelection::~ClipboardSelection() {
+    XDestroyWindow(display_, window_);
+}
 
 void ClipboardSelection::Set(const std::optional<std::string>& text, Time time) {
     text_ = text;
@@ -64,8 +67,8 @@ std::optional<std::string> ClipboardSelection::readTransfer(Atom target) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     const long longs = 1 << 22;
-    if (XGetWindowProperty(display_, window_, atoms_.transfer, 0, longs, True, AnyPropertyType, &type, &format, &count,
-                           &after, &data) != Success)
+    if (XGetWindowProperty(display_, window_, atoms_.transfer, 0, longs, True, AnyPropertyType, &type,
+                           &format, &count, &after, &data) != Success)
         return std::nullopt;
     std::optional<std::string> text;
     if (data && format == 8 && type != atoms_.incr && (type == target || type == atoms_.utf8String)) {

@@ -51,7 +51,9 @@ constexpr uint32_t keypadEnter = 0xff8d;
 constexpr uint32_t keypadZero = 0xffb0, keypadNine = 0xffb9;
 constexpr uint32_t functionOne = 0xffbe, functionTwelve = 0xffc9;
 
-KeyTranslation named(UINT virtualKey) { return {virtualKey, ScanCodeForKey(virtualKey)}; }
+KeyTranslation named(UINT virtualKey) {
+    return {virtualKey, ScanCodeForKey(virtualKey)};
+}
 
 std::optional<KeyTranslation> keypad(uint32_t keysym) {
     if (keysym >= keypadZero && keysym <= keypadNine)

@@ -16,7 +16,9 @@ constexpr int depth = 24;
 SurfaceImage::SurfaceImage(Display* display, Visual* visual, bool sharedMemory)
     : display_(display), visual_(visual), trySharedMemory_(sharedMemory) {}
 
-SurfaceImage::~SurfaceImage() { releaseShared(); }
+SurfaceImage::~SurfaceImage() {
+    releaseShared();
+}
 
 void SurfaceImage::releaseShared() {
     if (!shared_)
@@ -32,7 +34,8 @@ void SurfaceImage::releaseShared() {
 // The segment is marked for removal as soon as both sides attached, so it cannot outlive the
 // program even when the program dies.
 bool SurfaceImage::attachShared(int width, int height) {
-    shared_ = XShmCreateImage(display_, visual_, depth, ZPixmap, nullptr, &segment_, unsigned(width), unsigned(height));
+    shared_ = XShmCreateImage(display_, visual_, depth, ZPixmap, nullptr, &segment_, unsigned(width),
+                              unsigned(height));
     if (!shared_)
         return false;
     segment_.shmid = shmget(IPC_PRIVATE, size_t(shared_->bytes_per_line) * size_t(height), IPC_CREAT | 0600);
@@ -88,9 +91,8 @@ void SurfaceImage::put(::Window window, GC gc, int x, int y, int width, int heig
     }
     if (kept_.Empty())
         return;
-    XImage* image = XCreateImage(display_, visual_, depth, ZPixmap, 0,
-                                 reinterpret_cast<char*>(kept_.Data()), unsigned(width_), unsigned(height_), 32,
-                                 kept_.Stride());
+    XImage* image = XCreateImage(display_, visual_, depth, ZPixmap, 0, reinterpret_cast<char*>(kept_.Data()),
+                                 unsigned(width_), unsigned(height_), 32, kept_.Stride());
     XPutImage(display_, window, gc, image, x, y, x, y, unsigned(width), unsigned(height));
     image->data = nullptr;
     XDestroyImage(image);

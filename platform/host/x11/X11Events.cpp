@@ -14,14 +14,20 @@ constexpr int wheelStep = 120;
 constexpr UINT VK_PACKET = 0xE7;
 constexpr long iconicState = 3;
 
-POINT rootPoint(int x, int y) { return {LONG(x), LONG(y)}; }
+POINT rootPoint(int x, int y) {
+    return {LONG(x), LONG(y)};
+}
 
 std::optional<MouseButton> buttonOf(unsigned int button) {
     switch (button) {
-    case Button1: return MouseButton::Left;
-    case Button2: return MouseButton::Middle;
-    case Button3: return MouseButton::Right;
-    default: return std::nullopt;
+    case Button1:
+        return MouseButton::Left;
+    case Button2:
+        return MouseButton::Middle;
+    case Button3:
+        return MouseButton::Right;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -42,12 +48,21 @@ HostEvent windowEvent(HostEvent::Kind kind, HWND hwnd) {
 void updateTime(Time& last, const XEvent& event) {
     switch (event.type) {
     case KeyPress:
-    case KeyRelease: last = event.xkey.time; break;
+    case KeyRelease:
+        last = event.xkey.time;
+        break;
     case ButtonPress:
-    case ButtonRelease: last = event.xbutton.time; break;
-    case MotionNotify: last = event.xmotion.time; break;
-    case PropertyNotify: last = event.xproperty.time; break;
-    default: break;
+    case ButtonRelease:
+        last = event.xbutton.time;
+        break;
+    case MotionNotify:
+        last = event.xmotion.time;
+        break;
+    case PropertyNotify:
+        last = event.xproperty.time;
+        break;
+    default:
+        break;
     }
 }
 
@@ -86,18 +101,39 @@ void X11Host::dispatch(XEvent& event) {
         return;
     switch (event.type) {
     case KeyPress:
-    case KeyRelease: onKey(event.xkey, hwnd); break;
-    case ButtonPress: onButton(event.xbutton, true); break;
-    case ButtonRelease: onButton(event.xbutton, false); break;
-    case MotionNotify: onMotion(event.xmotion); break;
+    case KeyRelease:
+        onKey(event.xkey, hwnd);
+        break;
+    case ButtonPress:
+        onButton(event.xbutton, true);
+        break;
+    case ButtonRelease:
+        onButton(event.xbutton, false);
+        break;
+    case MotionNotify:
+        onMotion(event.xmotion);
+        break;
     case FocusIn:
-    case FocusOut: onFocus(event.xfocus, hwnd); break;
-    case ClientMessage: onClientMessage(event.xclient, hwnd); break;
-    case PropertyNotify: onStateChange(event.xproperty, hwnd); break;
-    case MapNotify: onMap(hwnd, true); break;
-    case UnmapNotify: onMap(hwnd, false); break;
-    case Expose: onExpose(event.xexpose, hwnd); break;
-    default: break;
+    case FocusOut:
+        onFocus(event.xfocus, hwnd);
+        break;
+    case ClientMessage:
+        onClientMessage(event.xclient, hwnd);
+        break;
+    case PropertyNotify:
+        onStateChange(event.xproperty, hwnd);
+        break;
+    case MapNotify:
+        onMap(hwnd, true);
+        break;
+    case UnmapNotify:
+        onMap(hwnd, false);
+        break;
+    case Expose:
+        onExpose(event.xexpose, hwnd);
+        break;
+    default:
+        break;
     }
 }
 
@@ -135,7 +171,8 @@ std::u32string X11Host::typedText(XKeyEvent& key, HWND hwnd) {
     Status status = 0;
     const Surface* surface = find(hwnd);
     if (surface && surface->inputContext) {
-        const int length = Xutf8LookupString(surface->inputContext, &key, buffer, sizeof buffer - 1, &keysym, &status);
+        const int length =
+            Xutf8LookupString(surface->inputContext, &key, buffer, sizeof buffer - 1, &keysym, &status);
         const bool hasText = status == XLookupChars || status == XLookupBoth;
         return hasText ? DecodeUtf8(std::string(buffer, size_t(length))) : std::u32string();
     }
@@ -147,7 +184,8 @@ void X11Host::onButton(const XButtonEvent& button, bool down) {
     const POINT screen = rootPoint(button.x_root, button.y_root);
     if (button.button == Button4 || button.button == Button5) {
         if (down)
-            queue({HostEvent::Kind::Wheel, screen, MouseButton::Left, button.button == Button4 ? wheelStep : -wheelStep});
+            queue({HostEvent::Kind::Wheel, screen, MouseButton::Left,
+                   button.button == Button4 ? wheelStep : -wheelStep});
         return;
     }
     if (const auto which = buttonOf(button.button))
@@ -169,7 +207,8 @@ void X11Host::onFocus(const XFocusChangeEvent& change, HWND hwnd) {
         (change.type == FocusIn ? XSetICFocus : XUnsetICFocus)(surface->inputContext);
     if (!changesActivation(change))
         return;
-    queue(windowEvent(change.type == FocusIn ? HostEvent::Kind::Activate : HostEvent::Kind::Deactivate, hwnd));
+    queue(
+        windowEvent(change.type == FocusIn ? HostEvent::Kind::Activate : HostEvent::Kind::Deactivate, hwnd));
 }
 
 void X11Host::onClientMessage(const XClientMessageEvent& message, HWND hwnd) {
@@ -187,8 +226,8 @@ void X11Host::onStateChange(const XPropertyEvent& property, HWND hwnd) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(display_, surface->window, atoms_.wmState, 0, 2, False, atoms_.wmState, &type, &format, &count,
-                       &after, &data);
+    XGetWindowProperty(display_, surface->window, atoms_.wmState, 0, 2, False, atoms_.wmState, &type, &format,
+                       &count, &after, &data);
     const bool iconic = data && count > 0 && reinterpret_cast<const long*>(data)[0] == iconicState;
     if (data)
         XFree(data);

@@ -15,8 +15,9 @@ namespace x11 {
 
 namespace {
 
-constexpr long surfaceEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                               PointerMotionMask | FocusChangeMask | StructureNotifyMask | PropertyChangeMask;
+constexpr long surfaceEvents = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                               ButtonReleaseMask | PointerMotionMask | FocusChangeMask | StructureNotifyMask |
+                               PropertyChangeMask;
 
 // The window manager's decorations off: flags = decorations given, decorations = none.
 struct MotifHints {
@@ -33,10 +34,13 @@ bool isPopup(HWND hwnd) {
     return (style & WS_POPUP) && (exStyle & WS_EX_TOOLWINDOW) && (style & WS_CAPTION) != WS_CAPTION;
 }
 
-unsigned extent(LONG length) { return unsigned(std::max<LONG>(length, 1)); }
+unsigned extent(LONG length) {
+    return unsigned(std::max<LONG>(length, 1));
+}
 
 bool hasTrueColor(Visual* visual, int depth) {
-    return depth == 24 && visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF;
+    return depth == 24 && visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 &&
+           visual->blue_mask == 0xFF;
 }
 
 } // namespace
@@ -78,11 +82,14 @@ HWND X11Host::handleOf(::Window window) const {
     return nullptr;
 }
 
-SIZE X11Host::ScreenSize() const { return {DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)}; }
+SIZE X11Host::ScreenSize() const {
+    return {DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+}
 
 uint64_t X11Host::Now() const {
     return uint64_t(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
+            .count());
 }
 
 void X11Host::CreateSurface(HWND hwnd, const RECT& bounds) {
@@ -93,10 +100,10 @@ void X11Host::CreateSurface(HWND hwnd, const RECT& bounds) {
     attributes.background_pixmap = None;
     attributes.bit_gravity = NorthWestGravity;
     attributes.event_mask = surfaceEvents;
-    surface.window = XCreateWindow(display_, RootWindow(display_, screen_), bounds.left, bounds.top,
-                                   extent(bounds.Width()), extent(bounds.Height()), 0, CopyFromParent, InputOutput,
-                                   CopyFromParent, CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask,
-                                   &attributes);
+    surface.window = XCreateWindow(
+        display_, RootWindow(display_, screen_), bounds.left, bounds.top, extent(bounds.Width()),
+        extent(bounds.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
+        CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
     surface.image = std::make_unique<SurfaceImage>(display_, visual_, sharedMemory_);
     if (!surface.popup)
         describeTopLevel(hwnd, surface, bounds);
@@ -189,8 +196,8 @@ bool X11Host::windowManagerRunning() const {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(display_, RootWindow(display_, screen_), atoms_.netSupportingWmCheck, 0, 1, False, XA_WINDOW,
-                       &type, &format, &count, &after, &data);
+    XGetWindowProperty(display_, RootWindow(display_, screen_), atoms_.netSupportingWmCheck, 0, 1, False,
+                       XA_WINDOW, &type, &format, &count, &after, &data);
     if (data)
         XFree(data);
     return count > 0;
@@ -230,9 +237,10 @@ void X11Host::SetSurfaceOutline(HWND hwnd, const Region* outline) {
     std::vector<XRectangle> rectangles;
     for (const RECT& r : outline->Rects())
         rectangles.push_back({static_cast<short>(r.left), static_cast<short>(r.top),
-                              static_cast<unsigned short>(r.Width()), static_cast<unsigned short>(r.Height())});
-    XShapeCombineRectangles(display_, surface->window, ShapeBounding, 0, 0, rectangles.data(), int(rectangles.size()),
-                            ShapeSet, YXBanded);
+                              static_cast<unsigned short>(r.Width()),
+                              static_cast<unsigned short>(r.Height())});
+    XShapeCombineRectangles(display_, surface->window, ShapeBounding, 0, 0, rectangles.data(),
+                            int(rectangles.size()), ShapeSet, YXBanded);
     XFlush(display_);
 }
 
@@ -283,24 +291,30 @@ void X11Host::focus(const Surface& surface) {
     XFlush(display_);
 }
 
-void X11Host::SetClipboardText(const std::optional<std::string>& text) { clipboard_.Set(text, lastTime_); }
+void X11Host::SetClipboardText(const std::optional<std::string>& text) {
+    clipboard_.Set(text, lastTime_);
+}
 
-std::optional<std::string> X11Host::ClipboardText() { return clipboard_.Get(lastTime_); }
+std::optional<std::string> X11Host::ClipboardText() {
+    return clipboard_.Get(lastTime_);
+}
 
 } // namespace x11
 
 std::unique_ptr<Host> OpenDisplayHost() {
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name)
-        throw Exception("Fundara shows its windows on an X11 display, and DISPLAY is not set. Start it from a "
-                        "graphical session, or set DISPLAY to the display to use.");
+        throw Exception(
+            "Fundara shows its windows on an X11 display, and DISPLAY is not set. Start it from a "
+            "graphical session, or set DISPLAY to the display to use.");
     Display* display = XOpenDisplay(name);
     if (!display)
         throw Exception(std::string("Fundara cannot open the X11 display \"") + name + "\".");
     const int screen = DefaultScreen(display);
     if (!x11::hasTrueColor(DefaultVisual(display, screen), DefaultDepth(display, screen))) {
         XCloseDisplay(display);
-        throw Exception(std::string("The X11 display \"") + name + "\" has no 24-bit true-colour visual, which "
+        throw Exception(std::string("The X11 display \"") + name +
+                        "\" has no 24-bit true-colour visual, which "
                         "Fundara needs.");
     }
     return std::make_unique<x11::X11Host>(display);

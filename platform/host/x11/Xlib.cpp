@@ -24,14 +24,13 @@ int reportError(Display* display, XErrorEvent* error) {
 } // namespace
 
 Atoms Atoms::Intern(Display* display) {
-    std::array names{"WM_PROTOCOLS",    "WM_DELETE_WINDOW", "WM_STATE",
-                     "_MOTIF_WM_HINTS", "_NET_WM_NAME",     "_NET_WM_ICON",
-                     "_NET_WM_PID",     "_NET_SUPPORTING_WM_CHECK", "UTF8_STRING",
-                     "CLIPBOARD",       "TARGETS",          "INCR",
+    std::array names{"WM_PROTOCOLS",    "WM_DELETE_WINDOW", "WM_STATE",    "_MOTIF_WM_HINTS",
+                     "_NET_WM_NAME",    "_NET_WM_ICON",     "_NET_WM_PID", "_NET_SUPPORTING_WM_CHECK",
+                     "UTF8_STRING",     "CLIPBOARD",        "TARGETS",     "INCR",
                      "FUNDARA_TRANSFER"};
     std::array<Atom, names.size()> atoms{};
     XInternAtoms(display, const_cast<char**>(names.data()), int(names.size()), False, atoms.data());
-    return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4],  atoms[5], atoms[6],
+    return {atoms[0], atoms[1], atoms[2], atoms[3],  atoms[4],  atoms[5], atoms[6],
             atoms[7], atoms[8], atoms[9], atoms[10], atoms[11], atoms[12]};
 }
 
@@ -51,6 +50,8 @@ bool ErrorTrap::Failed() {
     return trapped;
 }
 
-void InstallLenientErrorHandler() { XSetErrorHandler(reportError); }
+void InstallLenientErrorHandler() {
+    XSetErrorHandler(reportError);
+}
 
 } // namespace fundara::platform::x11

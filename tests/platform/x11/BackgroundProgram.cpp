@@ -5,8 +5,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -21,7 +21,8 @@ BackgroundProgram::BackgroundProgram(const std::vector<std::string>& argv, const
     : outputPath_(outputPath) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inputPath.empty() ? "/dev/null" : inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.empty() ? "/dev/null" : inputPath.c_str(),
+                                     O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::vector<char*> args;
@@ -45,7 +46,8 @@ std::string BackgroundProgram::Output() const {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<std::string> BackgroundProgram::waitFor(const LineMatch& match, std::chrono::milliseconds limit) const {
+std::optional<std::string> BackgroundProgram::waitFor(const LineMatch& match,
+                                                      std::chrono::milliseconds limit) const {
     const auto end = std::chrono::steady_clock::now() + limit;
     for (;;) {
         std::istringstream lines(Output());
@@ -68,7 +70,9 @@ std::optional<std::string> BackgroundProgram::WaitForLineStartingWith(const std:
 }
 
 bool BackgroundProgram::WaitForLine(const std::string& wanted, std::chrono::milliseconds limit) const {
-    return waitFor([&](const std::string& line) { return line == wanted ? std::optional(line) : std::nullopt; }, limit)
+    return waitFor(
+               [&](const std::string& line) { return line == wanted ? std::optional(line) : std::nullopt; },
+               limit)
         .has_value();
 }
 

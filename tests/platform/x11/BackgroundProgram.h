@@ -25,11 +25,13 @@ public:
     bool Started() const { return pid_ > 0; }
     std::string Output() const;
     // Polls the output until it holds `line` as a whole line; false when `limit` passed first.
-    bool WaitForLine(const std::string& line, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    bool WaitForLine(const std::string& line,
+                     std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     // Polls the output for a line that starts with `prefix` and answers the rest of it; nullopt
     // when `limit` passed first.
-    std::optional<std::string> WaitForLineStartingWith(const std::string& prefix,
-                                                       std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    std::optional<std::string>
+    WaitForLineStartingWith(const std::string& prefix,
+                            std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
 private:
     using LineMatch = std::function<std::optional<std::string>(const std::string&)>;

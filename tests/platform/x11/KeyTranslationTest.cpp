@@ -1,4 +1,5 @@
 #include "platform/host/x11/KeyTranslation.h"
+
 #include "platform/input/VirtualKeys.h"
 
 #include <gtest/gtest.h>

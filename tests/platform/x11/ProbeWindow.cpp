@@ -135,13 +135,26 @@ void onFirstFrame(HWND hwnd) {
 
 LRESULT probe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE: SetTimer(hwnd, 1, 0, nullptr); return 0;
-    case WM_PAINT: paint(hwnd); return 0;
-    case WM_KEYDOWN: onKeyDown(hwnd, wParam, lParam); return 0;
-    case WM_CHAR: onChar(wParam); return 0;
-    case WM_TIMER: onFirstFrame(hwnd); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_CREATE:
+        SetTimer(hwnd, 1, 0, nullptr);
+        return 0;
+    case WM_PAINT:
+        paint(hwnd);
+        return 0;
+    case WM_KEYDOWN:
+        onKeyDown(hwnd, wParam, lParam);
+        return 0;
+    case WM_CHAR:
+        onChar(wParam);
+        return 0;
+    case WM_TIMER:
+        onFirstFrame(hwnd);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -150,8 +163,9 @@ HWND openWindow() {
     windowClass.lpfnWndProc = MakeWindowProc(probe);
     windowClass.lpszClassName = "FundaraProbe";
     RegisterClass(windowClass);
-    const HWND hwnd = CreateWindowEx(0, "FundaraProbe", options.title.c_str(), WS_POPUP, options.at.x, options.at.y,
-                                     options.size.cx, options.size.cy, nullptr, nullptr, nullptr, nullptr);
+    const HWND hwnd =
+        CreateWindowEx(0, "FundaraProbe", options.title.c_str(), WS_POPUP, options.at.x, options.at.y,
+                       options.size.cx, options.size.cy, nullptr, nullptr, nullptr, nullptr);
     if (options.cutCorners) {
         const HRGN outline = CreateRectRgn(0, 0, options.size.cx, options.size.cy);
         for (POINT corner : {POINT{0, 0}, POINT{options.size.cx - 8, 0}, POINT{0, options.size.cy - 8},

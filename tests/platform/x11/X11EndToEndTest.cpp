@@ -19,7 +19,8 @@ namespace {
 
 const std::string outputFolder = std::string(FUNDARA_BINARY_DIR) + "/x11-tests";
 
-std::string run(const std::string& tool, const std::vector<std::string>& arguments, const std::string& input = "") {
+std::string run(const std::string& tool, const std::vector<std::string>& arguments,
+                const std::string& input = "") {
     return RunProgram(FindOnPath(tool), arguments, input).out;
 }
 
@@ -73,7 +74,8 @@ protected:
     }
 
     // Starts the probe and waits until its first frame is on the display.
-    std::unique_ptr<BackgroundProgram> startProbe(const std::string& name, std::vector<std::string> arguments) {
+    std::unique_ptr<BackgroundProgram> startProbe(const std::string& name,
+                                                  std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {BuiltProgram("x11-probe-window"), "--title", "Probe " + name});
         auto probe = std::make_unique<BackgroundProgram>(arguments, outputFolder + "/" + name + ".out");
         EXPECT_TRUE(probe->Started());
@@ -145,7 +147,7 @@ TEST_F(X11EndToEnd, KeysArriveWithTheirVirtualKeysAndPcScanCodes) {
         const char* line; // key VK SCAN EXTENDED
     };
     const KeyCase cases[] = {
-        {"a", "key 41 1e 0"},        {"Left", "key 25 4b 1"},  {"Delete", "key 2e 53 1"},
+        {"a", "key 41 1e 0"},        {"Left", "key 25 4b 1"},   {"Delete", "key 2e 53 1"},
         {"KP_Enter", "key 0d 1c 1"}, {"period", "key be 34 0"}, {"F5", "key 74 3f 0"},
     };
     auto probe = startProbe("keys", {});
@@ -175,7 +177,8 @@ TEST_F(X11EndToEnd, TextTheProgramCopiedIsReadByAnotherProgram) {
     run("xdotool", {"key", "ctrl+c"});
     ASSERT_TRUE(probe->WaitForLine("copied")) << probe->Output();
     EXPECT_EQ(run("xclip", {"-selection", "clipboard", "-o"}), text);
-    EXPECT_EQ(run("xclip", {"-selection", "clipboard", "-o", "-t", "STRING"}), "Equivalent overall F.S. = 2.90 \xC4");
+    EXPECT_EQ(run("xclip", {"-selection", "clipboard", "-o", "-t", "STRING"}),
+              "Equivalent overall F.S. = 2.90 \xC4");
     const std::string targets = run("xclip", {"-selection", "clipboard", "-o", "-t", "TARGETS"});
     for (const char* target : {"TARGETS", "UTF8_STRING", "STRING"})
         EXPECT_NE(targets.find(target), std::string::npos) << target << " not offered:\n" << targets;

@@ -32,8 +32,8 @@ XvfbServer::XvfbServer(const std::string& logPath) {
         return;
     const std::string screen = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
     server_ = std::make_unique<BackgroundProgram>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen, "-nolisten",
-                                 "tcp", "-noreset", "-br", "-dpi", "96"},
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen,
+                                 "-nolisten", "tcp", "-noreset", "-br", "-dpi", "96"},
         logPath);
     close(pipeEnds[1]);
     const std::string number = server_->Started() ? readDisplayNumber(pipeEnds[0]) : std::string();
