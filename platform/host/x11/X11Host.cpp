@@ -46,7 +46,7 @@ bool hasTrueColor(Visual* visual, int depth) {
 } // namespace
 
 X11Host::X11Host(Display* display)
-    : display_(display), screen_(DefaultScreen(display)), visual_(DefaultVisual(display, screen_)),
+    : connection_(display, XCloseDisplay), display_(display), screen_(DefaultScreen(display)), visual_(DefaultVisual(display, screen_)),
       atoms_(Atoms::Intern(display)), gc_(XCreateGC(display, RootWindow(display, screen_), 0, nullptr)),
       sharedMemory_(XShmQueryExtension(display)), clipboard_(display, atoms_) {
     InstallLenientErrorHandler();
@@ -67,7 +67,6 @@ X11Host::~X11Host() {
     if (inputMethod_)
         XCloseIM(inputMethod_);
     XFreeGC(display_, gc_);
-    XCloseDisplay(display_);
 }
 
 X11Host::Surface* X11Host::find(HWND hwnd) {

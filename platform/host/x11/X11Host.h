@@ -79,6 +79,8 @@ private:
     std::u32string typedText(XKeyEvent& key, HWND hwnd);
     void queue(HostEvent event) { pending_.push_back(event); }
 
+    // Declared first, so that the connection closes only after every member that uses it is gone.
+    std::unique_ptr<Display, int (*)(Display*)> connection_;
     Display* display_;
     int screen_;
     Visual* visual_;

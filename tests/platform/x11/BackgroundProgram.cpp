@@ -41,6 +41,20 @@ BackgroundProgram::~BackgroundProgram() {
     waitpid(pid_, nullptr, 0);
 }
 
+std::optional<int> BackgroundProgram::WaitForExit(std::chrono::milliseconds limit) {
+    if (pid_ <= 0)
+        return std::nullopt;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= end)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
+
 std::string BackgroundProgram::Output() const {
     std::ifstream in(outputPath_, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

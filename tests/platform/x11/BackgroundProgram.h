@@ -23,6 +23,9 @@ public:
     BackgroundProgram& operator=(const BackgroundProgram&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    // Polls until the program ends and answers its exit code; nullopt when it was still running
+    // after `limit` or did not end by itself.
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10));
     std::string Output() const;
     // Polls the output until it holds `line` as a whole line; false when `limit` passed first.
     bool WaitForLine(const std::string& line,

@@ -6,6 +6,10 @@
 //   typed TEXT         the WM_CHAR text since the last Enter, when Enter comes
 //   pasted TEXT        Ctrl+V read this text from the clipboard
 //   copied             Ctrl+C put the --copy text on the clipboard
+//   lbutton X Y        a left click at client point (X, Y); "popup lbutton X Y" on the popup
+//   wheel DELTA        the wheel turned
+//   popup              a right click opened a popup window under the mouse
+// Its top 20 rows are a caption that moves the window, and Escape closes it.
 
 #include "platform/Exception.h"
 #include "platform/Windowing.h"
@@ -110,6 +114,39 @@ void onKeyDown(HWND hwnd, WPARAM key, LPARAM data) {
         paste(hwnd);
     if (control && key == 'C')
         copy(hwnd);
+    if (key == VK_ESCAPE)
+        DestroyWindow(hwnd);
+}
+
+void report(const char* what, LPARAM point) {
+    report(std::string(what) + " " + std::to_string(GET_X_LPARAM(point)) + " " + std::to_string(GET_Y_LPARAM(point)));
+}
+
+constexpr LONG captionHeight = 20;
+
+LRESULT hitTest(HWND hwnd, LPARAM screen) {
+    POINT point{GET_X_LPARAM(screen), GET_Y_LPARAM(screen)};
+    ScreenToClient(hwnd, &point);
+    return point.y < captionHeight ? HTCAPTION : HTCLIENT;
+}
+
+LRESULT popupProbe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN)
+        report("popup lbutton", lParam);
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// A popup as menus and hints are: a captionless tool window owned by the window it belongs to.
+void openPopup(HWND owner) {
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = MakeWindowProc(popupProbe);
+    windowClass.lpszClassName = "FundaraProbePopup";
+    RegisterClass(windowClass);
+    POINT at;
+    GetCursorPos(&at);
+    CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "FundaraProbePopup", "Probe popup", WS_POPUP | WS_VISIBLE, at.x,
+                   at.y, 100, 60, owner, nullptr, nullptr, nullptr);
+    report("popup");
 }
 
 void onChar(WPARAM character) {
@@ -146,6 +183,17 @@ LRESULT probe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CHAR:
         onChar(wParam);
+        return 0;
+    case WM_NCHITTEST:
+        return hitTest(hwnd, lParam);
+    case WM_LBUTTONDOWN:
+        report("lbutton", lParam);
+        return 0;
+    case WM_RBUTTONUP:
+        openPopup(hwnd);
+        return 0;
+    case WM_MOUSEWHEEL:
+        report("wheel " + std::to_string(GET_WHEEL_DELTA_WPARAM(wParam)));
         return 0;
     case WM_TIMER:
         onFirstFrame(hwnd);

@@ -134,6 +134,70 @@ TEST_F(X11EndToEnd, TheWindowIsFoundByItsTitleWhereTheProgramPutItWithoutDecorat
     std::printf("first frame on Xvfb after %s ms\n", firstFrameMs.c_str());
 }
 
+struct Placement {
+    int x = -1;
+    int y = -1;
+    bool overrideRedirect = false;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+Placement placementOf(const std::string& id) {
+    const std::string info = run("xwininfo", {"-id", id});
+    return {xwininfoField(info, "Absolute upper-left X"), xwininfoField(info, "Absolute upper-left Y"),
+            info.find("Override Redirect State: yes") != std::string::npos};
+}
+
+TEST_F(X11EndToEnd, MouseButtonsAndTheWheelReachTheWindowAtTheirClientPoints) {
+    struct MouseCase {
+        std::vector<std::string> actions;
+        const char* line;
+    };
+    auto probe = startProbe("mouse", {"--at", "100,100"});
+    const std::string id = windowId("Probe mouse");
+    const MouseCase cases[] = {
+        {{"mousemove", "--window", id, "30", "40", "click", "1"}, "lbutton 30 40"},
+        {{"mousemove", "--window", id, "150", "90", "click", "1"}, "lbutton 150 90"},
+        {{"click", "4"}, "wheel 120"},
+        {{"click", "5"}, "wheel -120"},
+    };
+    for (const MouseCase& c : cases) {
+        run("xdotool", c.actions);
+        EXPECT_TRUE(probe->WaitForLine(c.line)) << c.line << "; the probe said:\n" << probe->Output();
+    }
+}
+
+TEST_F(X11EndToEnd, DraggingTheCaptionMovesTheWindow) {
+    auto probe = startProbe("drag", {"--at", "100,300", "--size", "200,120"});
+    const std::string id = windowId("Probe drag");
+    run("xdotool", {"mousemove", "150", "305", "mousedown", "1"});
+    run("xdotool", {"mousemove", "170", "320"});
+    run("xdotool", {"mousemove", "200", "345"});
+    run("xdotool", {"mouseup", "1"});
+    const Placement moved{150, 340, false};
+    Placement now;
+    for (int attempt = 0; attempt < 100 && now != moved; ++attempt)
+        now = placementOf(id);
+    EXPECT_EQ(now.x, 150);
+    EXPECT_EQ(now.y, 340);
+}
+
+TEST_F(X11EndToEnd, APopupOpensUnderTheMouseUntouchedByAWindowManagerAndTakesItsOwnClicks) {
+    auto probe = startProbe("popup-owner", {"--at", "400,100"});
+    run("xdotool", {"mousemove", "460", "170", "click", "3"});
+    ASSERT_TRUE(probe->WaitForLine("popup")) << probe->Output();
+    const std::string id = windowId("Probe popup");
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(placementOf(id), (Placement{460, 170, true}));
+    run("xdotool", {"mousemove", "470", "182", "click", "1"});
+    EXPECT_TRUE(probe->WaitForLine("popup lbutton 10 12")) << probe->Output();
+}
+
+TEST_F(X11EndToEnd, EscapeClosesTheWindowAndTheProgramEndsCleanly) {
+    auto probe = startProbe("escape", {});
+    run("xdotool", {"key", "Escape"});
+    EXPECT_EQ(probe->WaitForExit(), std::optional(0)) << probe->Output();
+}
+
 TEST_F(X11EndToEnd, TypedTextReachesTheActiveWindowAsCharacters) {
     auto probe = startProbe("typing", {});
     run("xdotool", {"type", "--delay", "30", "12.5 kPa"});
