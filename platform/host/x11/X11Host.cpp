@@ -46,8 +46,9 @@ bool hasTrueColor(Visual* visual, int depth) {
 } // namespace
 
 X11Host::X11Host(Display* display)
-    : connection_(display, XCloseDisplay), display_(display), screen_(DefaultScreen(display)), visual_(DefaultVisual(display, screen_)),
-      atoms_(Atoms::Intern(display)), gc_(XCreateGC(display, RootWindow(display, screen_), 0, nullptr)),
+    : connection_(display, XCloseDisplay), display_(display), screen_(DefaultScreen(display)),
+      visual_(DefaultVisual(display, screen_)), atoms_(Atoms::Intern(display)),
+      gc_(XCreateGC(display, RootWindow(display, screen_), 0, nullptr)),
       sharedMemory_(XShmQueryExtension(display)), clipboard_(display, atoms_) {
     InstallLenientErrorHandler();
     XkbSetDetectableAutoRepeat(display_, True, nullptr);
@@ -175,12 +176,12 @@ void X11Host::ShowSurface(HWND hwnd, bool visible) {
 }
 
 // Without a window manager nobody can show an icon to restore from, so a minimised window simply
-// leaves the screen until the program restores it.
+// leaves the screen until the program restores it. Both requests are harmless when the window
+// manager already did what they ask.
 void X11Host::MinimizeSurface(HWND hwnd, bool minimized) {
     Surface* surface = find(hwnd);
-    if (!surface || surface->iconic == minimized)
+    if (!surface)
         return;
-    surface->iconic = minimized;
     if (!minimized)
         XMapRaised(display_, surface->window);
     else if (windowManagerRunning())

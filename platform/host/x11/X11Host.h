@@ -53,7 +53,7 @@ private:
         ::Window window = 0;
         bool popup = false;
         bool mapped = false;
-        bool iconic = false;
+        bool iconic = false; // as the window manager last recorded it in WM_STATE
         XIC inputContext = nullptr;
         std::unique_ptr<SurfaceImage> image;
     };

@@ -1,5 +1,6 @@
-#include "platform/Exception.h"
 #include "platform/host/x11/DisplayHost.h"
+
+#include "platform/Exception.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -9,7 +9,11 @@
 //   lbutton X Y        a left click at client point (X, Y); "popup lbutton X Y" on the popup
 //   wheel DELTA        the wheel turned
 //   popup              a right click opened a popup window under the mouse
-// Its top 20 rows are a caption that moves the window, and Escape closes it.
+//   app 1, app 0       the program became active or inactive (WM_ACTIVATEAPP)
+//   minimized          the window was minimised (WM_SIZE with SIZE_MINIMIZED)
+//   restored           the window came back from being minimised
+// F2 minimises the window and Escape closes it.
+// Its top 20 rows are a caption that moves the window.
 
 #include "platform/Exception.h"
 #include "platform/Windowing.h"
@@ -116,10 +120,13 @@ void onKeyDown(HWND hwnd, WPARAM key, LPARAM data) {
         copy(hwnd);
     if (key == VK_ESCAPE)
         DestroyWindow(hwnd);
+    if (key == VK_F2)
+        ShowWindow(hwnd, SW_MINIMIZE);
 }
 
 void report(const char* what, LPARAM point) {
-    report(std::string(what) + " " + std::to_string(GET_X_LPARAM(point)) + " " + std::to_string(GET_Y_LPARAM(point)));
+    report(std::string(what) + " " + std::to_string(GET_X_LPARAM(point)) + " " +
+           std::to_string(GET_Y_LPARAM(point)));
 }
 
 constexpr LONG captionHeight = 20;
@@ -144,9 +151,16 @@ void openPopup(HWND owner) {
     RegisterClass(windowClass);
     POINT at;
     GetCursorPos(&at);
-    CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "FundaraProbePopup", "Probe popup", WS_POPUP | WS_VISIBLE, at.x,
-                   at.y, 100, 60, owner, nullptr, nullptr, nullptr);
+    CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "FundaraProbePopup", "Probe popup",
+                   WS_POPUP | WS_VISIBLE, at.x, at.y, 100, 60, owner, nullptr, nullptr, nullptr);
     report("popup");
+}
+
+void onSize(WPARAM kind) {
+    static bool minimized = false;
+    if (kind == SIZE_MINIMIZED || minimized)
+        report(kind == SIZE_MINIMIZED ? "minimized" : "restored");
+    minimized = kind == SIZE_MINIMIZED;
 }
 
 void onChar(WPARAM character) {
@@ -191,6 +205,12 @@ LRESULT probe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_RBUTTONUP:
         openPopup(hwnd);
+        return 0;
+    case WM_ACTIVATEAPP:
+        report("app " + std::to_string(wParam));
+        return 0;
+    case WM_SIZE:
+        onSize(wParam);
         return 0;
     case WM_MOUSEWHEEL:
         report("wheel " + std::to_string(GET_WHEEL_DELTA_WPARAM(wParam)));

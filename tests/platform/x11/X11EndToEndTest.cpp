@@ -3,6 +3,7 @@
 // xwd. Every test skips with a message when Xvfb or a tool is missing; `make test` installs them.
 
 #include "tests/platform/x11/BackgroundProgram.h"
+#include "tests/platform/x11/WindowManagerRequests.h"
 #include "tests/platform/x11/XvfbServer.h"
 #include "tests/support/RunProgram.h"
 
@@ -196,6 +197,67 @@ TEST_F(X11EndToEnd, EscapeClosesTheWindowAndTheProgramEndsCleanly) {
     auto probe = startProbe("escape", {});
     run("xdotool", {"key", "Escape"});
     EXPECT_EQ(probe->WaitForExit(), std::optional(0)) << probe->Output();
+}
+
+TEST_F(X11EndToEnd, TheWindowManagersCloseRequestClosesTheWindow) {
+    auto probe = startProbe("close", {});
+    RequestClose(server->Display(), windowId("Probe close"));
+    EXPECT_EQ(probe->WaitForExit(), std::optional(0)) << probe->Output();
+}
+
+std::string mapState(const std::string& id) {
+    std::smatch match;
+    const std::string info = run("xwininfo", {"-id", id});
+    return std::regex_search(info, match, std::regex("Map State: (\\w+)")) ? match[1].str() : info;
+}
+
+bool waitForMapState(const std::string& id, const std::string& state) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (mapState(id) == state)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+TEST_F(X11EndToEnd, MinimisingAndRestoringThroughTheWindowManagerReachTheWindow) {
+    auto probe = startProbe("minimise", {});
+    const std::string id = windowId("Probe minimise");
+    RecordWindowState(server->Display(), id, WindowState::Iconic);
+    EXPECT_TRUE(probe->WaitForLine("minimized")) << probe->Output();
+    RecordWindowState(server->Display(), id, WindowState::Normal);
+    EXPECT_TRUE(probe->WaitForLine("restored")) << probe->Output();
+}
+
+// With no window manager to keep an icon, a window the program minimises leaves the screen, and
+// the host brings it back when the user restores it.
+TEST_F(X11EndToEnd, AWindowTheProgramMinimisesLeavesTheScreenUntilItIsRestored) {
+    auto probe = startProbe("self-minimise", {});
+    const std::string id = windowId("Probe self-minimise");
+    run("xdotool", {"key", "F2"});
+    ASSERT_TRUE(probe->WaitForLine("minimized")) << probe->Output();
+    EXPECT_TRUE(waitForMapState(id, "IsUnMapped")) << mapState(id);
+    RecordWindowState(server->Display(), id, WindowState::Iconic);
+    RecordWindowState(server->Display(), id, WindowState::Normal);
+    ASSERT_TRUE(probe->WaitForLine("restored")) << probe->Output();
+    EXPECT_TRUE(waitForMapState(id, "IsViewable")) << mapState(id);
+}
+
+// Keys reach a window only while the program has an active window, so text typed after the focus
+// came back shows that the program was activated again.
+TEST_F(X11EndToEnd, FocusLeavingAndReturningDeactivatesAndActivatesTheProgram) {
+    auto probe = startProbe("focus", {});
+    const std::string id = windowId("Probe focus");
+    ASSERT_TRUE(probe->WaitForLine("app 1")) << probe->Output();
+    std::smatch root;
+    const std::string rootInfo = run("xwininfo", {"-root"});
+    ASSERT_TRUE(std::regex_search(rootInfo, root, std::regex("Window id: (0x[0-9a-f]+)"))) << rootInfo;
+    run("xdotool", {"windowfocus", root[1].str()});
+    EXPECT_TRUE(probe->WaitForLine("app 0")) << probe->Output();
+    run("xdotool", {"windowfocus", id});
+    run("xdotool", {"type", "ok"});
+    run("xdotool", {"key", "Return"});
+    EXPECT_TRUE(probe->WaitForLine("typed ok")) << probe->Output();
 }
 
 TEST_F(X11EndToEnd, TypedTextReachesTheActiveWindowAsCharacters) {
