@@ -26,6 +26,15 @@ bool waitForNotify(Display* display, ::Window window, XEvent& event) {
     return true;
 }
 
+// Text larger than one request could carry would need the INCR protocol, which we do not speak:
+// such a copy is refused rather than failing in the server.
+size_t largestProperty(Display* display) {
+    const long words =
+        XExtendedMaxRequestSize(display) ? XExtendedMaxRequestSize(display) : XMaxRequestSize(display);
+    constexpr size_t requestHeader = 1024;
+    return size_t(words) * 4 - requestHeader;
+}
+
 } // namespace
 
 ClipboardSelection::ClipboardSelection(Display* display, const Atoms& atoms)
@@ -120,6 +129,8 @@ bool ClipboardSelection::convert(const XSelectionRequestEvent& request, Atom pro
     if (!text_ || (request.target != atoms_.utf8String && request.target != XA_STRING))
         return false;
     const std::string bytes = request.target == XA_STRING ? EncodeLatin1(DecodeUtf8(*text_)) : *text_;
+    if (bytes.size() > largestProperty(display_))
+        return false;
     XChangeProperty(display_, request.requestor, property, request.target, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
     return true;

@@ -5,7 +5,8 @@
 // The clipboard as the X11 CLIPBOARD selection. Copying makes our hidden window the selection's
 // owner, and the text is handed out on request as UTF8_STRING, as STRING (Latin-1) or as the list of
 // TARGETS; pasting asks the owner for UTF8_STRING, then STRING, and waits a bounded time for the
-// answer. Text larger than one property (the INCR protocol) is not read: such a paste is empty.
+// answer. Text larger than one property (the INCR protocol) is neither read nor offered: such a
+// paste is empty, and such a copy is refused to the program that asks for it.
 
 #include "platform/host/x11/Xlib.h"
 

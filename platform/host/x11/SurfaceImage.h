@@ -22,7 +22,6 @@ public:
     void Present(::Window window, GC gc, const Bitmap& pixels);
     // Sends the exposed rectangle again from the kept pixels.
     void Repaint(::Window window, GC gc, int x, int y, int width, int height);
-    bool UsesSharedMemory() const { return shared_ != nullptr; }
 
 private:
     bool attachShared(int width, int height);

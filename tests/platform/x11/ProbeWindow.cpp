@@ -75,6 +75,17 @@ Pixel patternAt(LONG x, LONG y) {
     return PixelFromColor(RGB(uint8_t(40 + x * 7), uint8_t(60 + y * 5), uint8_t(90 + (x + y) * 3)));
 }
 
+// The task bar icon: the pattern, with its left column in the transparent colour.
+Bitmap iconOf(int size) {
+    Bitmap icon(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            icon.Set(x, y, x == 0 ? 0 : patternAt(x, y));
+    icon.SetTransparent(true);
+    icon.SetTransparentColor(0);
+    return icon;
+}
+
 void paint(HWND hwnd) {
     PAINTSTRUCT ps;
     BeginPaint(hwnd, &ps);
@@ -244,6 +255,7 @@ HWND openWindow() {
         }
         SetWindowRgn(hwnd, outline, TRUE);
     }
+    CurrentHost().SetSurfaceIcon(hwnd, {iconOf(16), iconOf(32)});
     ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }

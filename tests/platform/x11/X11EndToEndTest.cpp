@@ -69,7 +69,8 @@ protected:
         if (!server)
             GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it): no end-to-end tests";
         ASSERT_FALSE(server->Display().empty()) << "Xvfb did not start; see " << outputFolder << "/xvfb.log";
-        for (const char* tool : {"xdotool", "xwininfo", "xprop", "xclip", "xwd", "convert", "identify"})
+        for (const char* tool :
+             {"xdotool", "xwininfo", "xprop", "xdpyinfo", "xclip", "xwd", "convert", "identify"})
             if (FindOnPath(tool).empty())
                 GTEST_SKIP() << tool << " is not installed (scripts/install-deps installs it)";
     }
@@ -104,6 +105,9 @@ protected:
         return id.substr(0, id.find('\n'));
     }
 
+    // The probe's window on the display equals the headless host's snapshot of it, byte for byte.
+    void expectPixelsOfSnapshot(const std::string& name);
+
     static XvfbServer* server;
     std::string firstFrameMs;
 };
@@ -131,6 +135,10 @@ TEST_F(X11EndToEnd, TheWindowIsFoundByItsTitleWhereTheProgramPutItWithoutDecorat
                                  "_NET_WM_NAME(UTF8_STRING) = \"Probe position\"", "WM_DELETE_WINDOW",
                                  "program specified location: 130, 85"})
         EXPECT_NE(properties.find(expected), std::string::npos) << expected << " missing in\n" << properties;
+    // The 16 x 16 icon comes first: its size, then its first row, whose first pixel is transparent.
+    const std::string icon = run("xprop", {"-id", id, "-notype", "32c", "_NET_WM_ICON"});
+    EXPECT_EQ(icon.rfind("_NET_WM_ICON = 16, 16, 0, 4281285725, ", 0), 0u) << icon.substr(0, 200);
+    EXPECT_NE(icon.find(", 32, 32, 0, "), std::string::npos) << "no 32 x 32 icon";
     RecordProperty("first_frame_ms", firstFrameMs);
     std::printf("first frame on Xvfb after %s ms\n", firstFrameMs.c_str());
 }
@@ -308,17 +316,45 @@ TEST_F(X11EndToEnd, TextTheProgramCopiedIsReadByAnotherProgram) {
     const std::string targets = run("xclip", {"-selection", "clipboard", "-o", "-t", "TARGETS"});
     for (const char* target : {"TARGETS", "UTF8_STRING", "STRING"})
         EXPECT_NE(targets.find(target), std::string::npos) << target << " not offered:\n" << targets;
+    const ProgramResult picture =
+        RunProgram(FindOnPath("xclip"), {"-selection", "clipboard", "-o", "-t", "image/png"});
+    EXPECT_NE(picture.exitCode, 0) << "a picture was pasted from text: " << picture.out;
+    EXPECT_EQ(picture.out, "");
+}
+
+// Points the tools and the probes at another server for one test.
+class DisplaySwitch {
+public:
+    explicit DisplaySwitch(const std::string& display) : saved_(std::getenv("DISPLAY")) {
+        setenv("DISPLAY", display.c_str(), 1);
+    }
+    ~DisplaySwitch() { setenv("DISPLAY", saved_.c_str(), 1); }
+
+private:
+    std::string saved_;
+};
+
+void X11EndToEnd::expectPixelsOfSnapshot(const std::string& name) {
+    const std::vector<std::string> state{"--at", "300,200", "--size", "200,120"};
+    const std::string expected = headlessSnapshot(name, state);
+    ASSERT_EQ(expected.size(), size_t(200 * 120 * 3));
+    auto probe = startProbe(name, state);
+    const Rgb window = screenshot(name, windowId("Probe " + name));
+    ASSERT_EQ(window.width, 200);
+    ASSERT_EQ(window.height, 120);
+    EXPECT_TRUE(window.bytes == expected) << "see " << outputFolder << "/" << name << ".png";
 }
 
 TEST_F(X11EndToEnd, TheWindowsPixelsEqualTheHeadlessHostsSnapshot) {
-    const std::vector<std::string> state{"--at", "300,200", "--size", "200,120"};
-    const std::string expected = headlessSnapshot("pixels", state);
-    ASSERT_EQ(expected.size(), size_t(200 * 120 * 3));
-    auto probe = startProbe("pixels", state);
-    const Rgb window = screenshot("pixels", windowId("Probe pixels"));
-    ASSERT_EQ(window.width, 200);
-    ASSERT_EQ(window.height, 120);
-    EXPECT_TRUE(window.bytes == expected) << "see " << outputFolder << "/pixels.png";
+    expectPixelsOfSnapshot("pixels");
+}
+
+TEST_F(X11EndToEnd, WithoutSharedMemoryThePixelsStillArriveExactly) {
+    XvfbServer plain(outputFolder + "/xvfb-without-shm.log", {"-extension", "MIT-SHM"});
+    ASSERT_FALSE(plain.Display().empty()) << "see " << outputFolder << "/xvfb-without-shm.log";
+    DisplaySwitch onPlain(plain.Display());
+    ASSERT_EQ(run("xdpyinfo", {"-queryExtensions"}).find("MIT-SHM"), std::string::npos);
+    expectPixelsOfSnapshot("pixels-without-shm");
 }
 
 // The headless snapshot paints the desktop colour where the outline leaves the window out; on the

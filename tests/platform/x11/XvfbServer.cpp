@@ -26,15 +26,17 @@ std::string readDisplayNumber(int descriptor) {
 
 } // namespace
 
-XvfbServer::XvfbServer(const std::string& logPath) {
+XvfbServer::XvfbServer(const std::string& logPath, const std::vector<std::string>& extraArguments) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return;
     const std::string screen = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
-    server_ = std::make_unique<BackgroundProgram>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", screen,
-                                 "-nolisten", "tcp", "-noreset", "-br", "-dpi", "96"},
-        logPath);
+    std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(pipeEnds[1]),
+                                       "-screen",   "0",          screen,
+                                       "-nolisten", "tcp",        "-noreset",
+                                       "-br",       "-dpi",       "96"};
+    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    server_ = std::make_unique<BackgroundProgram>(arguments, logPath);
     close(pipeEnds[1]);
     const std::string number = server_->Started() ? readDisplayNumber(pipeEnds[0]) : std::string();
     close(pipeEnds[0]);

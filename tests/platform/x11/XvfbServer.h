@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fundara::testing {
 
@@ -16,7 +17,8 @@ public:
     static constexpr int Width = 1024;
     static constexpr int Height = 768;
 
-    explicit XvfbServer(const std::string& logPath);
+    // `extraArguments` change the server, e.g. {"-extension", "MIT-SHM"} leaves shared memory out.
+    explicit XvfbServer(const std::string& logPath, const std::vector<std::string>& extraArguments = {});
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
