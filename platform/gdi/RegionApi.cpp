@@ -1,35 +1,25 @@
 #include "platform/gdi/RegionApi.h"
 
-#include "platform/HandleTable.h"
-
 #include <algorithm>
-#include <memory>
 
 namespace fundara::platform {
 
 namespace {
 
-HandleTable<Region>& regions() {
-    static HandleTable<Region> table;
-    return table;
-}
-
 RECT ordered(int left, int top, int right, int bottom) {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
-Region combine(const Region& a, const Region& b, int mode) {
+Region::Operation operationOf(int mode) {
     switch (mode) {
     case RGN_AND:
-        return a.Intersect(b);
-    case RGN_OR:
-        return a.Union(b);
+        return Region::Operation::And;
     case RGN_XOR:
-        return Region::Combine(a, b, Region::Operation::Xor);
+        return Region::Operation::Xor;
     case RGN_DIFF:
-        return a.Subtract(b);
+        return Region::Operation::Diff;
     default:
-        return a;
+        return Region::Operation::Or;
     }
 }
 
@@ -38,14 +28,13 @@ Region combine(const Region& a, const Region& b, int mode) {
 int RegionKind(const Region& region) {
     if (region.IsEmpty())
         return NULLREGION;
-    return region.Bands().size() == 1 && region.Bands().front().spans.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    const auto& bands = region.Bands();
+    return bands.size() == 1 && bands.front().spans.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 HRGN CreateRgnFromRegion(Region region) {
-    return reinterpret_cast<HRGN>(regions().Add(std::make_unique<Region>(std::move(region))));
+    return HandleCast<HRGN>(AddGdiObject(std::make_unique<RegionObject>(std::move(region))));
 }
-
-Region* RegionFromHandle(HRGN region) { return regions().Find(reinterpret_cast<uintptr_t>(region)); }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
     return CreateRgnFromRegion(Region(ordered(left, top, right, bottom)));
@@ -55,56 +44,59 @@ HRGN CreateRectRgnIndirect(const RECT* rect) {
     return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
 }
 
-BOOL SetRectRgn(HRGN handle, int left, int top, int right, int bottom) {
-    Region* region = RegionFromHandle(handle);
-    if (!region)
+Region* RegionFromHandle(HRGN region) {
+    RegionObject* object = FindGdi<RegionObject>(region);
+    return object ? &object->Shape() : nullptr;
+}
+
+BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom) {
+    Region* shape = RegionFromHandle(region);
+    if (!shape)
         return FALSE;
-    *region = Region(ordered(left, top, right, bottom));
+    *shape = Region(ordered(left, top, right, bottom));
     return TRUE;
 }
 
-int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode) {
+int CombineRgn(HRGN destination, HRGN first, HRGN second, int mode) {
     Region* target = RegionFromHandle(destination);
-    const Region* a = RegionFromHandle(source1);
-    const Region* b = mode == RGN_COPY ? a : RegionFromHandle(source2);
+    const Region* a = RegionFromHandle(first);
+    const Region* b = mode == RGN_COPY ? a : RegionFromHandle(second);
     if (!target || !a || !b || mode < RGN_AND || mode > RGN_COPY)
-        return ERROR;
-    *target = mode == RGN_COPY ? *a : combine(*a, *b, mode);
+        return RGN_ERROR;
+    *target = mode == RGN_COPY ? *a : Region::Combine(*a, *b, operationOf(mode));
     return RegionKind(*target);
 }
 
-int OffsetRgn(HRGN handle, int dx, int dy) {
-    Region* region = RegionFromHandle(handle);
-    if (!region)
-        return ERROR;
-    region->Offset(dx, dy);
-    return RegionKind(*region);
+int OffsetRgn(HRGN region, int dx, int dy) {
+    Region* shape = RegionFromHandle(region);
+    if (!shape)
+        return RGN_ERROR;
+    shape->Offset(dx, dy);
+    return RegionKind(*shape);
 }
 
-BOOL PtInRegion(HRGN handle, int x, int y) {
-    const Region* region = RegionFromHandle(handle);
-    return region && region->Contains(x, y);
+int GetRgnBox(HRGN region, RECT* box) {
+    const Region* shape = RegionFromHandle(region);
+    if (!shape || !box)
+        return RGN_ERROR;
+    *box = shape->IsEmpty() ? RECT{} : shape->Bounds();
+    return RegionKind(*shape);
 }
 
-BOOL RectInRegion(HRGN handle, const RECT* rect) {
-    const Region* region = RegionFromHandle(handle);
-    return region && rect && region->Intersects(*rect);
+BOOL PtInRegion(HRGN region, int x, int y) {
+    const Region* shape = RegionFromHandle(region);
+    return shape && shape->Contains(x, y) ? TRUE : FALSE;
 }
 
-int GetRgnBox(HRGN handle, RECT* box) {
-    const Region* region = RegionFromHandle(handle);
-    if (!region || !box)
-        return ERROR;
-    *box = region->Bounds();
-    return RegionKind(*region);
+BOOL RectInRegion(HRGN region, const RECT* rect) {
+    const Region* shape = RegionFromHandle(region);
+    return shape && rect && shape->Intersects(*rect) ? TRUE : FALSE;
 }
 
-BOOL EqualRgn(HRGN a, HRGN b) {
-    const Region* first = RegionFromHandle(a);
-    const Region* second = RegionFromHandle(b);
-    return first && second && *first == *second;
+BOOL EqualRgn(HRGN first, HRGN second) {
+    const Region* a = RegionFromHandle(first);
+    const Region* b = RegionFromHandle(second);
+    return a && b && *a == *b ? TRUE : FALSE;
 }
-
-BOOL DeleteObject(HRGN region) { return regions().Remove(reinterpret_cast<uintptr_t>(region)) ? TRUE : FALSE; }
 
 } // namespace fundara::platform

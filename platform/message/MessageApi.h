@@ -27,7 +27,8 @@ LONG GetMessageTime();
 // Milliseconds on the host's clock.
 DWORD GetTickCount();
 
-// Whether the message being handled now came through SendMessage rather than from the queue.
+// Whether the message being handled now came through SendMessage (or a direct CallWindowProc)
+// rather than from the queue.
 BOOL InSendMessage();
 
 } // namespace fundara::platform

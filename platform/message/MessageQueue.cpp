@@ -157,7 +157,7 @@ DWORD GetTickCount() { return DWORD(CurrentHost().Now()); }
 
 BOOL InSendMessage() {
     const auto& deliveries = System().queue.sentDeliveries;
-    return !deliveries.empty() && deliveries.back();
+    return deliveries.empty() || deliveries.back();
 }
 
 } // namespace fundara::platform

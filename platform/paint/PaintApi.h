@@ -27,7 +27,16 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
 int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
 
+// The context of BeginPaint draws on the client area, clipped to the region being painted;
+// EndPaint releases it.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+
+// Contexts on a window's visible client area (GetDC) or whole window, frame included
+// (GetWindowDC), drawing into its top-level surface; ReleaseDC ends them. There is no screen to
+// draw on: GetDC(nullptr) gives a context that measures text and draws nowhere.
+HDC GetDC(HWND hwnd);
+HDC GetWindowDC(HWND hwnd);
+int ReleaseDC(HWND hwnd, HDC dc);
 
 } // namespace fundara::platform

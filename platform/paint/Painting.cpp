@@ -1,3 +1,4 @@
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/RegionApi.h"
 #include "platform/host/Host.h"
 #include "platform/message/MessageApi.h"
@@ -100,13 +101,18 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
     window->update = Region();
     window->eraseNeeded = false;
     MarkSurfaceChanged(hwnd);
+    const PaintTarget target = CurrentPaintTarget(hwnd);
+    if (target.surface)
+        paint->hdc = CreateSurfaceDC(*target.surface, target.origin, target.clip);
     if (erase)
         paint->fErase = SendMessage(hwnd, WM_ERASEBKGND, WPARAM(paint->hdc), 0) ? FALSE : TRUE;
     return paint->hdc;
 }
 
-BOOL EndPaint(HWND hwnd, const PAINTSTRUCT*) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     Window* window = FindWindowObject(hwnd);
+    if (paint && paint->hdc)
+        DeleteDC(paint->hdc);
     if (!window)
         return FALSE;
     window->painting.reset();

@@ -69,7 +69,7 @@ void InvalidateArea(HWND hwnd, const Region* area, bool erase, bool frame) {
     addToUpdate(*window, part, erase);
     window->frameNeedsPaint |= frame;
     if (!(window->style & WS_CLIPCHILDREN))
-        shareWithChildren(*window, offsetBy(part, window->client.left, window->client.top), erase);
+        shareWithChildren(*window, part, erase);
 }
 
 void ExposeParentArea(const Window& child, const RECT& windowRect) {

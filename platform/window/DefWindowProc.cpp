@@ -1,8 +1,10 @@
 #include "platform/host/Host.h"
+#include "platform/gdi/Raster.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/paint/PaintApi.h"
 #include "platform/window/Internals.h"
+#include "platform/window/ClassicFrame.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
@@ -24,6 +26,7 @@ LRESULT onNcCreate(HWND hwnd, LPARAM lParam) {
         window->text = cs->lpszName;
         tellHostTitle(*window);
     }
+    ShowIconOnHost(hwnd);
     return TRUE;
 }
 
@@ -145,6 +148,23 @@ LRESULT onPaint(HWND hwnd) {
     return 0;
 }
 
+LRESULT onNcPaint(HWND hwnd) {
+    if (const Window* window = FindWindowObject(hwnd))
+        PaintClassicFrame(hwnd, window->frameActive);
+    return 0;
+}
+
+// The class background brush fills the client area; without one the window erases nothing.
+LRESULT onEraseBackground(HWND hwnd, WPARAM dc) {
+    const Window* window = FindWindowObject(hwnd);
+    if (!window || !window->windowClass->background)
+        return 0;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(HDC(dc), &client, window->windowClass->background);
+    return 1;
+}
+
 LRESULT onCancelMode(HWND hwnd) {
     if (GetCapture() == hwnd)
         ReleaseCapture();
@@ -161,6 +181,8 @@ LRESULT onClose(HWND hwnd) {
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE: return onNcCreate(hwnd, lParam);
+    case WM_SETICON: return DefaultSetIcon(hwnd, wParam, lParam);
+    case WM_GETICON: return DefaultGetIcon(hwnd, wParam);
     case WM_NCCALCSIZE: return DefaultNcCalcSize(hwnd, wParam, lParam);
     case WM_NCHITTEST: return DefaultNcHitTest(hwnd, lParam);
     case WM_NCLBUTTONDOWN: return DefaultNcLButtonDown(hwnd, wParam, lParam);
@@ -179,6 +201,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL: return askParent(hwnd, message, wParam, lParam);
     case WM_CONTEXTMENU: return askParent(hwnd, message, wParam, lParam);
     case WM_PAINT: return onPaint(hwnd);
+    case WM_NCPAINT: return onNcPaint(hwnd);
+    case WM_ERASEBKGND: return onEraseBackground(hwnd, wParam);
     case WM_CANCELMODE: return onCancelMode(hwnd);
     case WM_CLOSE: return onClose(hwnd);
     default: return 0;

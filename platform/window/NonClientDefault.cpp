@@ -108,8 +108,10 @@ LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
 }
 
 // The title bar shows the new state: its frame is painted again.
-LRESULT DefaultNcActivate(HWND hwnd, WPARAM) {
-    const Window* window = FindWindowObject(hwnd);
+LRESULT DefaultNcActivate(HWND hwnd, WPARAM active) {
+    Window* window = FindWindowObject(hwnd);
+    if (window)
+        window->frameActive = active != FALSE;
     if (window && (window->style & WS_CAPTION) == WS_CAPTION) {
         const Region frameOnly;
         InvalidateArea(hwnd, &frameOnly, false, true);

@@ -107,6 +107,8 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start) {
     SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
     const bool completed = followMouse(hwnd, [&](const MSG& msg) {
         RECT rect = dragged(original, {msg.pt.x - start.x, msg.pt.y - start.y}, moving, edge);
+        if (rect == positionOf(hwnd))
+            return;
         SendMessage(hwnd, moving ? WM_MOVING : WM_SIZING, edge, LPARAM(&rect));
         place(hwnd, rect, moving);
     });

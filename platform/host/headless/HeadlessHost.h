@@ -3,7 +3,7 @@
 // A display that exists only in memory, for tests and the headless driver: a 1280 x 1024 screen
 // whose work area leaves a 30-pixel bar at the bottom, a clock that moves only when told to, input
 // injected as a person would give it, and snapshots of the screen composed in z-order through the
-// windows' outlines.
+// windows' outlines (SavePng in platform/gdi/PngFile.h writes them to files).
 //
 // When the message loop waits and no input is queued, the host runs the next scripted step (see
 // WhenIdle); without one it moves the clock to the next timer; with neither it throws, because
@@ -80,8 +80,5 @@ private:
     std::map<UINT, bool> keysDown_;
     bool capsLock_ = false;
 };
-
-// Writes the bitmap as an 8-bit RGB PNG file; throws Exception when the file cannot be written.
-void WritePng(const Bitmap& bitmap, const std::string& path);
 
 } // namespace fundara::platform

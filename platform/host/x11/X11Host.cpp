@@ -254,7 +254,8 @@ void X11Host::SetSurfaceTitle(HWND hwnd, const std::string& title) {
     XFlush(display_);
 }
 
-// _NET_WM_ICON holds each size as width, height and then ARGB pixels, one per long.
+// _NET_WM_ICON holds each size as width, height and then ARGB pixels, one per long: our pixels
+// with their X byte as the opacity.
 void X11Host::SetSurfaceIcon(HWND hwnd, const std::vector<Bitmap>& sizes) {
     Surface* surface = find(hwnd);
     if (!surface)
@@ -262,12 +263,8 @@ void X11Host::SetSurfaceIcon(HWND hwnd, const std::vector<Bitmap>& sizes) {
     std::vector<long> data;
     for (const Bitmap& icon : sizes) {
         data.insert(data.end(), {long(icon.Width()), long(icon.Height())});
-        const Pixel clear = PixelFromColor(icon.TransparentColor());
         for (int y = 0; y < icon.Height(); ++y)
-            for (int x = 0; x < icon.Width(); ++x) {
-                const Pixel p = icon.At(x, y) & 0xFFFFFF;
-                data.push_back(icon.Transparent() && p == clear ? 0 : long(0xFF000000u | p));
-            }
+            data.insert(data.end(), icon.Row(y), icon.Row(y) + icon.Width());
     }
     XChangeProperty(display_, surface->window, atoms_.netWmIcon, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));

@@ -1,3 +1,5 @@
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/Icon.h"
 #include "tests/platform/window/Desktop.h"
 
 #include <deque>
@@ -26,10 +28,12 @@ public:
     }
     void SetSurfaceTitle(HWND hwnd, const std::string& title) override { titles.emplace_back(hwnd, title); }
     void ActivateSurface(HWND hwnd) override { activated.push_back(hwnd); }
+    void SetSurfaceIcon(HWND, const std::vector<Bitmap>& sizes) override { icons = sizes; }
 
     std::deque<HostEvent> events;
     std::vector<std::pair<HWND, std::string>> titles;
     std::vector<HWND> activated;
+    std::vector<Bitmap> icons;
 };
 
 class SurfaceEvents : public Desktop {
@@ -98,6 +102,31 @@ TEST_F(SurfaceEvents, ActivationAndTitlesReachTheHost) {
     EXPECT_EQ(managed.activated, std::vector<HWND>{first});
     ASSERT_FALSE(managed.titles.empty());
     EXPECT_EQ(managed.titles.back(), std::pair(first, std::string("Bearing resistance")));
+}
+
+HICON twoPixelIcon(Pixel left, Pixel right, bool leftClear) {
+    Bitmap color(2, 1), mask(2, 1);
+    color.Set(0, 0, left);
+    color.Set(1, 0, right);
+    mask.Set(0, 0, leftClear ? 0xFFFFFF : 0);
+    ICONINFO info;
+    info.hbmColor = CreateBitmapFromPixels(color);
+    info.hbmMask = CreateBitmapFromPixels(mask);
+    return CreateIconIndirect(&info);
+}
+
+TEST_F(SurfaceEvents, IconsReachTheHostWithTheirMaskAsOpacity) {
+    const HICON big = twoPixelIcon(0x112233, 0x445566, true);
+    EXPECT_EQ(SendMessage(first, WM_SETICON, ICON_BIG, LPARAM(big)), 0);
+    ASSERT_EQ(managed.icons.size(), 1u);
+    EXPECT_EQ(managed.icons[0].At(0, 0), 0u);
+    EXPECT_EQ(managed.icons[0].At(1, 0), 0xFF445566u);
+    const HICON small = twoPixelIcon(0x778899, 0, false);
+    SendMessage(first, WM_SETICON, ICON_SMALL, LPARAM(small));
+    ASSERT_EQ(managed.icons.size(), 2u);
+    EXPECT_EQ(managed.icons[0].At(0, 0), 0xFF778899u) << "the small icon comes first";
+    EXPECT_EQ(SendMessage(first, WM_GETICON, ICON_BIG, 0), LRESULT(big));
+    EXPECT_EQ(SendMessage(first, WM_SETICON, ICON_BIG, 0), LRESULT(big));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include "platform/Exception.h"
 #include "platform/Windowing.h"
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/Icon.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/x11/DisplayHost.h"
 #include "platform/paint/PaintTarget.h"
@@ -75,15 +77,18 @@ Pixel patternAt(LONG x, LONG y) {
     return PixelFromColor(RGB(uint8_t(40 + x * 7), uint8_t(60 + y * 5), uint8_t(90 + (x + y) * 3)));
 }
 
-// The task bar icon: the pattern, with its left column in the transparent colour.
-Bitmap iconOf(int size) {
-    Bitmap icon(size, size);
+// An icon of the pattern whose left column lets the screen through.
+HICON iconOf(int size) {
+    Bitmap color(size, size), mask(size, size);
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            icon.Set(x, y, x == 0 ? 0 : patternAt(x, y));
-    icon.SetTransparent(true);
-    icon.SetTransparentColor(0);
-    return icon;
+        for (int x = 0; x < size; ++x) {
+            color.Set(x, y, patternAt(x, y));
+            mask.Set(x, y, x == 0 ? 0xFFFFFF : 0);
+        }
+    ICONINFO info;
+    info.hbmColor = CreateBitmapFromPixels(color);
+    info.hbmMask = CreateBitmapFromPixels(mask);
+    return CreateIconIndirect(&info);
 }
 
 void paint(HWND hwnd) {
@@ -240,6 +245,7 @@ LRESULT probe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 HWND openWindow() {
     WNDCLASS windowClass;
     windowClass.lpfnWndProc = MakeWindowProc(probe);
+    windowClass.hIcon = iconOf(32);
     windowClass.lpszClassName = "FundaraProbe";
     RegisterClass(windowClass);
     const HWND hwnd =
@@ -255,7 +261,7 @@ HWND openWindow() {
         }
         SetWindowRgn(hwnd, outline, TRUE);
     }
-    CurrentHost().SetSurfaceIcon(hwnd, {iconOf(16), iconOf(32)});
+    SendMessage(hwnd, WM_SETICON, ICON_SMALL, LPARAM(iconOf(16)));
     ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/gdi/DeviceContext.h"
+
+namespace fundara::platform {
+
+constexpr UINT DFC_CAPTION = 1;
+constexpr UINT DFC_SCROLL = 3;
+constexpr UINT DFC_BUTTON = 4;
+
+constexpr UINT DFCS_CAPTIONCLOSE = 0x0000;
+constexpr UINT DFCS_CAPTIONMIN = 0x0001;
+constexpr UINT DFCS_CAPTIONMAX = 0x0002;
+constexpr UINT DFCS_CAPTIONRESTORE = 0x0003;
+constexpr UINT DFCS_SCROLLUP = 0x0000;
+constexpr UINT DFCS_SCROLLDOWN = 0x0001;
+constexpr UINT DFCS_SCROLLLEFT = 0x0002;
+constexpr UINT DFCS_SCROLLRIGHT = 0x0003;
+constexpr UINT DFCS_SCROLLCOMBOBOX = 0x0005;
+constexpr UINT DFCS_BUTTONCHECK = 0x0000;
+constexpr UINT DFCS_BUTTONRADIO = 0x0004;
+constexpr UINT DFCS_BUTTONPUSH = 0x0010;
+constexpr UINT DFCS_INACTIVE = 0x0100;
+constexpr UINT DFCS_PUSHED = 0x0200;
+constexpr UINT DFCS_CHECKED = 0x0400;
+constexpr UINT DFCS_FLAT = 0x4000;
+
+// Classic caption buttons, scroll arrows, check boxes, radio buttons and push buttons. Glyphs are
+// pixel patterns scaled by whole numbers to the rectangle and centred; a pushed button's glyph
+// moves one pixel down and right; an inactive glyph is grey with a light shadow.
+BOOL DrawFrameControl(HDC dc, RECT* rect, UINT type, UINT state);
+
+} // namespace fundara::platform
