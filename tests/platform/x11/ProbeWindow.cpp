@@ -6,7 +6,8 @@
 //   typed TEXT         the WM_CHAR text since the last Enter, when Enter comes
 //   pasted TEXT        Ctrl+V read this text from the clipboard
 //   copied             Ctrl+C put the --copy text on the clipboard
-//   lbutton X Y        a left click at client point (X, Y); "popup lbutton X Y" on the popup
+//   lbutton X Y        a left click at client point (X, Y); "popup lbutton X Y" on the popup,
+//                      which closes it
 //   wheel DELTA        the wheel turned
 //   popup              a right click opened a popup window under the mouse
 //   app 1, app 0       the program became active or inactive (WM_ACTIVATEAPP)
@@ -153,10 +154,13 @@ LRESULT hitTest(HWND hwnd, LPARAM screen) {
     return point.y < captionHeight ? HTCAPTION : HTCLIENT;
 }
 
+// A click on the popup closes it, as choosing from a menu does.
 LRESULT popupProbe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_LBUTTONDOWN)
-        report("popup lbutton", lParam);
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    if (message != WM_LBUTTONDOWN)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    report("popup lbutton", lParam);
+    DestroyWindow(hwnd);
+    return 0;
 }
 
 // A popup as menus and hints are: a captionless tool window owned by the window it belongs to.

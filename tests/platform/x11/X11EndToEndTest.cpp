@@ -357,6 +357,23 @@ TEST_F(X11EndToEnd, WithoutSharedMemoryThePixelsStillArriveExactly) {
     expectPixelsOfSnapshot("pixels-without-shm");
 }
 
+// Xvfb keeps no covered pixels, so the part of the window the popup lay on comes back only because
+// the host answers the Expose from the pixels it kept.
+TEST_F(X11EndToEnd, APartUncoveredByAClosedPopupIsRepaintedExactly) {
+    const std::vector<std::string> state{"--at", "300,200", "--size", "200,120"};
+    const std::string expected = headlessSnapshot("uncovered", state);
+    auto probe = startProbe("uncovered", state);
+    run("xdotool", {"mousemove", "340", "240", "click", "3"});
+    ASSERT_TRUE(probe->WaitForLine("popup")) << probe->Output();
+    run("xdotool", {"mousemove", "350", "250", "click", "1"});
+    ASSERT_TRUE(probe->WaitForLine("popup lbutton 10 10")) << probe->Output();
+    const std::string id = windowId("Probe uncovered");
+    bool repainted = false;
+    for (int attempt = 0; attempt < 40 && !repainted; ++attempt)
+        repainted = screenshot("uncovered", id).bytes == expected;
+    EXPECT_TRUE(repainted) << "see " << outputFolder << "/uncovered.png";
+}
+
 // The headless snapshot paints the desktop colour where the outline leaves the window out; on the
 // display the black root must show through exactly there.
 TEST_F(X11EndToEnd, AWindowWithARegionShowsTheRootThroughItsCutCorners) {
