@@ -3,6 +3,8 @@
 #include "platform/input/VirtualKeys.h"
 #include "platform/text/TextEncoding.h"
 
+#include <algorithm>
+#include <limits>
 #include <poll.h>
 
 namespace fundara::platform::x11 {
@@ -87,7 +89,8 @@ void X11Host::WaitForEvent(std::optional<uint64_t> deadline) {
     if (!pending_.empty() || XPending(display_))
         return;
     const uint64_t now = Now();
-    const int timeout = deadline ? int(*deadline > now ? *deadline - now : 0) : -1;
+    const uint64_t longest = std::numeric_limits<int>::max();
+    const int timeout = deadline ? int(std::min(*deadline > now ? *deadline - now : 0, longest)) : -1;
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     poll(&connection, 1, timeout);
 }
@@ -192,11 +195,15 @@ void X11Host::onButton(const XButtonEvent& button, bool down) {
         queue({down ? HostEvent::Kind::ButtonDown : HostEvent::Kind::ButtonUp, screen, *which});
 }
 
-// Only the newest of the motions already waiting matters.
+// Only the newest of the motions waiting one after another matters; a motion after a button
+// change stays behind it.
 void X11Host::onMotion(XMotionEvent motion) {
-    XEvent newer;
-    while (XCheckTypedWindowEvent(display_, motion.window, MotionNotify, &newer))
-        motion = newer.xmotion;
+    XEvent next;
+    while (XPending(display_) && XPeekEvent(display_, &next) && next.type == MotionNotify &&
+           next.xmotion.window == motion.window) {
+        XNextEvent(display_, &next);
+        motion = next.xmotion;
+    }
     lastTime_ = motion.time;
     queue({HostEvent::Kind::MouseMove, rootPoint(motion.x_root, motion.y_root)});
 }
