@@ -268,11 +268,13 @@ TEST_F(X11EndToEnd, FocusLeavingAndReturningDeactivatesAndActivatesTheProgram) {
     EXPECT_TRUE(probe->WaitForLine("typed ok")) << probe->Output();
 }
 
+// Characters beyond the keyboard's own come through the input method (xdotool binds a spare key to
+// them; it types capitals beyond ASCII as small letters, so the test uses small ones).
 TEST_F(X11EndToEnd, TypedTextReachesTheActiveWindowAsCharacters) {
     auto probe = startProbe("typing", {});
-    run("xdotool", {"type", "--delay", "30", "12.5 kPa"});
+    run("xdotool", {"type", "--delay", "30", "12.5 kPa \xC3\xA4\xE2\x82\xAC"});
     run("xdotool", {"key", "Return"});
-    EXPECT_TRUE(probe->WaitForLine("typed 12.5 kPa")) << probe->Output();
+    EXPECT_TRUE(probe->WaitForLine("typed 12.5 kPa \xC3\xA4\xE2\x82\xAC")) << probe->Output();
 }
 
 TEST_F(X11EndToEnd, KeysArriveWithTheirVirtualKeysAndPcScanCodes) {
