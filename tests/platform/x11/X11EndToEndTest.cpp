@@ -228,27 +228,26 @@ bool waitForMapState(const std::string& id, const std::string& state) {
     return false;
 }
 
+// With no window manager to keep an icon, a minimised window leaves the screen and the host brings
+// it back on restoring. The test waits for each state to arrive before recording the next, since
+// the host reads WM_STATE as it is when it gets to the change.
 TEST_F(X11EndToEnd, MinimisingAndRestoringThroughTheWindowManagerReachTheWindow) {
     auto probe = startProbe("minimise", {});
     const std::string id = windowId("Probe minimise");
     RecordWindowState(server->Display(), id, WindowState::Iconic);
-    EXPECT_TRUE(probe->WaitForLine("minimized")) << probe->Output();
+    ASSERT_TRUE(probe->WaitForLine("minimized")) << probe->Output();
+    EXPECT_TRUE(waitForMapState(id, "IsUnMapped")) << mapState(id);
     RecordWindowState(server->Display(), id, WindowState::Normal);
-    EXPECT_TRUE(probe->WaitForLine("restored")) << probe->Output();
+    ASSERT_TRUE(probe->WaitForLine("restored")) << probe->Output();
+    EXPECT_TRUE(waitForMapState(id, "IsViewable")) << mapState(id);
 }
 
-// With no window manager to keep an icon, a window the program minimises leaves the screen, and
-// the host brings it back when the user restores it.
-TEST_F(X11EndToEnd, AWindowTheProgramMinimisesLeavesTheScreenUntilItIsRestored) {
+TEST_F(X11EndToEnd, AWindowTheProgramMinimisesLeavesTheScreenWithoutAWindowManager) {
     auto probe = startProbe("self-minimise", {});
     const std::string id = windowId("Probe self-minimise");
     run("xdotool", {"key", "F2"});
     ASSERT_TRUE(probe->WaitForLine("minimized")) << probe->Output();
     EXPECT_TRUE(waitForMapState(id, "IsUnMapped")) << mapState(id);
-    RecordWindowState(server->Display(), id, WindowState::Iconic);
-    RecordWindowState(server->Display(), id, WindowState::Normal);
-    ASSERT_TRUE(probe->WaitForLine("restored")) << probe->Output();
-    EXPECT_TRUE(waitForMapState(id, "IsViewable")) << mapState(id);
 }
 
 // Keys reach a window only while the program has an active window, so text typed after the focus
