@@ -94,9 +94,9 @@ uint64_t X11Host::Now() const {
 
 void X11Host::CreateSurface(HWND hwnd, const RECT& bounds) {
     Surface surface;
-    surface.popup = isPopup(hwnd);
+    const bool popup = isPopup(hwnd);
     XSetWindowAttributes attributes{};
-    attributes.override_redirect = surface.popup ? True : False;
+    attributes.override_redirect = popup ? True : False;
     attributes.background_pixmap = None;
     attributes.bit_gravity = NorthWestGravity;
     attributes.event_mask = surfaceEvents;
@@ -105,7 +105,7 @@ void X11Host::CreateSurface(HWND hwnd, const RECT& bounds) {
         extent(bounds.Height()), 0, CopyFromParent, InputOutput, CopyFromParent,
         CWOverrideRedirect | CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
     surface.image = std::make_unique<SurfaceImage>(display_, visual_, sharedMemory_);
-    if (!surface.popup)
+    if (!popup)
         describeTopLevel(hwnd, surface, bounds);
     openInputContext(surface);
     surfaces_[hwnd] = std::move(surface);

@@ -51,7 +51,6 @@ public:
 private:
     struct Surface {
         ::Window window = 0;
-        bool popup = false;
         bool mapped = false;
         bool iconic = false; // as the window manager last recorded it in WM_STATE
         XIC inputContext = nullptr;
