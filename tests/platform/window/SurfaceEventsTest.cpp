@@ -73,6 +73,15 @@ TEST_F(SurfaceEvents, FocusFromTheDisplayActivatesTheWindowAndFocusLeavingForAno
     EXPECT_EQ(log.EntriesOf(WM_ACTIVATEAPP).back().wParam, WPARAM(FALSE));
 }
 
+TEST_F(SurfaceEvents, FocusGivenToADisabledWindowGoesBackToTheActiveOne) {
+    EnableWindow(first, FALSE);
+    managed.activated.clear();
+    managed.Send(HostEvent::Kind::Activate, first);
+    Pump();
+    EXPECT_EQ(GetActiveWindow(), second);
+    EXPECT_EQ(managed.activated, std::vector<HWND>{second});
+}
+
 TEST_F(SurfaceEvents, FocusLeavingAWindowThatIsNoLongerActiveChangesNothing) {
     log.Clear();
     managed.Send(HostEvent::Kind::Deactivate, first);
