@@ -7,6 +7,8 @@
 #include "tests/platform/x11/XvfbServer.h"
 #include "tests/support/RunProgram.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
