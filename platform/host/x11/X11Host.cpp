@@ -192,15 +192,31 @@ void X11Host::MinimizeSurface(HWND hwnd, bool minimized) {
 }
 
 bool X11Host::windowManagerRunning() const {
-    Atom type = None;
+    return !rootCardinals(atoms_.netSupportingWmCheck, XA_WINDOW, 1).empty();
+}
+
+// Without a window manager nothing on the screen is reserved, so the whole screen is the work area.
+RECT X11Host::WorkArea() const {
+    const std::vector<long> area = rootCardinals(atoms_.netWorkArea, XA_CARDINAL, 4);
+    if (area.size() < 4)
+        return {0, 0, DisplayWidth(display_, screen_), DisplayHeight(display_, screen_)};
+    return {LONG(area[0]), LONG(area[1]), LONG(area[0] + area[2]), LONG(area[1] + area[3])};
+}
+
+// A property of the root window that a window manager publishes, as longs (format 32).
+std::vector<long> X11Host::rootCardinals(Atom property, Atom type, long count) const {
+    Atom actualType = None;
     int format = 0;
-    unsigned long count = 0, after = 0;
+    unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(display_, RootWindow(display_, screen_), atoms_.netSupportingWmCheck, 0, 1, False,
-                       XA_WINDOW, &type, &format, &count, &after, &data);
+    XGetWindowProperty(display_, RootWindow(display_, screen_), property, 0, count, False, type, &actualType,
+                       &format, &items, &after, &data);
+    std::vector<long> values;
+    if (data && format == 32)
+        values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + items);
     if (data)
         XFree(data);
-    return count > 0;
+    return values;
 }
 
 void X11Host::RestackSurface(HWND hwnd, HWND above) {

@@ -28,6 +28,7 @@ public:
     ~X11Host() override;
 
     SIZE ScreenSize() const override;
+    RECT WorkArea() const override;
     uint64_t Now() const override;
 
     void CreateSurface(HWND hwnd, const RECT& bounds) override;
@@ -63,6 +64,7 @@ private:
     void describeTopLevel(HWND hwnd, const Surface& surface, const RECT& bounds);
     void openInputContext(Surface& surface);
     bool windowManagerRunning() const;
+    std::vector<long> rootCardinals(Atom property, Atom type, long count) const;
     void focus(const Surface& surface);
 
     // X11Events.cpp

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace fundara::platform::x11 {
 
@@ -23,15 +25,34 @@ int reportError(Display* display, XErrorEvent* error) {
 
 } // namespace
 
+// Each name beside the member it fills, so that the two lists cannot drift apart.
 Atoms Atoms::Intern(Display* display) {
-    std::array names{"WM_PROTOCOLS",    "WM_DELETE_WINDOW", "WM_STATE",    "_MOTIF_WM_HINTS",
-                     "_NET_WM_NAME",    "_NET_WM_ICON",     "_NET_WM_PID", "_NET_SUPPORTING_WM_CHECK",
-                     "UTF8_STRING",     "CLIPBOARD",        "TARGETS",     "INCR",
-                     "FUNDARA_TRANSFER"};
-    std::array<Atom, names.size()> atoms{};
-    XInternAtoms(display, const_cast<char**>(names.data()), int(names.size()), False, atoms.data());
-    return {atoms[0], atoms[1], atoms[2], atoms[3],  atoms[4],  atoms[5], atoms[6],
-            atoms[7], atoms[8], atoms[9], atoms[10], atoms[11], atoms[12]};
+    constexpr std::pair<const char*, Atom Atoms::*> table[] = {
+        {"WM_PROTOCOLS", &Atoms::wmProtocols},
+        {"WM_DELETE_WINDOW", &Atoms::wmDeleteWindow},
+        {"WM_STATE", &Atoms::wmState},
+        {"_MOTIF_WM_HINTS", &Atoms::motifWmHints},
+        {"_NET_WM_NAME", &Atoms::netWmName},
+        {"_NET_WM_ICON", &Atoms::netWmIcon},
+        {"_NET_WM_PID", &Atoms::netWmPid},
+        {"_NET_SUPPORTING_WM_CHECK", &Atoms::netSupportingWmCheck},
+        {"_NET_WORKAREA", &Atoms::netWorkArea},
+        {"UTF8_STRING", &Atoms::utf8String},
+        {"CLIPBOARD", &Atoms::clipboard},
+        {"TARGETS", &Atoms::targets},
+        {"INCR", &Atoms::incr},
+        {"FUNDARA_TRANSFER", &Atoms::transfer},
+    };
+    constexpr size_t count = std::size(table);
+    std::array<char*, count> names{};
+    for (size_t i = 0; i < count; ++i)
+        names[i] = const_cast<char*>(table[i].first);
+    std::array<Atom, count> values{};
+    XInternAtoms(display, names.data(), int(count), False, values.data());
+    Atoms atoms{};
+    for (size_t i = 0; i < count; ++i)
+        atoms.*(table[i].second) = values[i];
+    return atoms;
 }
 
 ErrorTrap::ErrorTrap(Display* display) : display_(display) {

@@ -23,6 +23,7 @@ struct Atoms {
     Atom netWmIcon;
     Atom netWmPid;
     Atom netSupportingWmCheck;
+    Atom netWorkArea;
     Atom utf8String;
     Atom clipboard;
     Atom targets;

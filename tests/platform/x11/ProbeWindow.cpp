@@ -13,7 +13,7 @@
 //   app 1, app 0       the program became active or inactive (WM_ACTIVATEAPP)
 //   minimized          the window was minimised (WM_SIZE with SIZE_MINIMIZED)
 //   restored           the window came back from being minimised
-// F2 minimises the window and Escape closes it.
+// F2 minimises the window, F4 maximises it and Escape closes it.
 // Its top 20 rows are a caption that moves the window.
 
 #include "platform/Exception.h"
@@ -137,8 +137,8 @@ void onKeyDown(HWND hwnd, WPARAM key, LPARAM data) {
         copy(hwnd);
     if (key == VK_ESCAPE)
         DestroyWindow(hwnd);
-    if (key == VK_F2)
-        ShowWindow(hwnd, SW_MINIMIZE);
+    if (key == VK_F2 || key == VK_F4)
+        ShowWindow(hwnd, key == VK_F2 ? SW_MINIMIZE : SW_MAXIMIZE);
 }
 
 void report(const char* what, LPARAM point) {

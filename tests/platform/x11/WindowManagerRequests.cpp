@@ -1,5 +1,6 @@
 #include "tests/platform/x11/WindowManagerRequests.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cstdlib>
 
@@ -37,6 +38,22 @@ void RecordWindowState(const std::string& display, const std::string& windowId, 
     const long value[2] = {state == WindowState::Iconic ? 3 : 1, 0};
     XChangeProperty(connection, windowOf(windowId), wmState, wmState, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(value), 2);
+    XCloseDisplay(connection);
+}
+
+void PublishWorkArea(const std::string& display, const std::optional<WorkArea>& area) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (!connection)
+        return;
+    const Atom workArea = XInternAtom(connection, "_NET_WORKAREA", False);
+    const ::Window root = DefaultRootWindow(connection);
+    if (area) {
+        const long value[4] = {area->x, area->y, area->width, area->height};
+        XChangeProperty(connection, root, workArea, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(value), 4);
+    } else {
+        XDeleteProperty(connection, root, workArea);
+    }
     XCloseDisplay(connection);
 }
 

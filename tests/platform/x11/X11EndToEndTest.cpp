@@ -123,15 +123,36 @@ int xwininfoField(const std::string& info, const std::string& field) {
     return std::atoi(match[1].str().c_str());
 }
 
+// Where a window lies on the screen, and whether it is one a window manager leaves alone.
+struct Placement {
+    int x = -1;
+    int y = -1;
+    int width = -1;
+    int height = -1;
+    bool overrideRedirect = false;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+Placement placementOf(const std::string& id) {
+    const std::string info = run("xwininfo", {"-id", id});
+    return {xwininfoField(info, "Absolute upper-left X"), xwininfoField(info, "Absolute upper-left Y"),
+            xwininfoField(info, "Width"), xwininfoField(info, "Height"),
+            info.find("Override Redirect State: yes") != std::string::npos};
+}
+
+// Polls until the window lies as wanted; answers where it lies last.
+Placement waitForPlacement(const std::string& id, const Placement& wanted) {
+    Placement now = placementOf(id);
+    for (int attempt = 0; attempt < 100 && now != wanted; ++attempt)
+        now = placementOf(id);
+    return now;
+}
+
 TEST_F(X11EndToEnd, TheWindowIsFoundByItsTitleWhereTheProgramPutItWithoutDecorations) {
     auto probe = startProbe("position", {"--at", "130,85", "--size", "240,160"});
     const std::string id = windowId("Probe position");
     ASSERT_FALSE(id.empty()) << "no window titled 'Probe position'";
-    const std::string info = run("xwininfo", {"-id", id});
-    EXPECT_EQ(xwininfoField(info, "Absolute upper-left X"), 130) << info;
-    EXPECT_EQ(xwininfoField(info, "Absolute upper-left Y"), 85) << info;
-    EXPECT_EQ(xwininfoField(info, "Width"), 240) << info;
-    EXPECT_EQ(xwininfoField(info, "Height"), 160) << info;
+    EXPECT_EQ(placementOf(id), (Placement{130, 85, 240, 160, false})) << run("xwininfo", {"-id", id});
     const std::string properties = run("xprop", {"-id", id});
     for (const char* expected : {"_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x2, 0x0, 0x0, 0x0, 0x0",
                                  "_NET_WM_NAME(UTF8_STRING) = \"Probe position\"", "WM_DELETE_WINDOW",
@@ -143,19 +164,6 @@ TEST_F(X11EndToEnd, TheWindowIsFoundByItsTitleWhereTheProgramPutItWithoutDecorat
     EXPECT_NE(icon.find(", 32, 32, 0, "), std::string::npos) << "no 32 x 32 icon";
     RecordProperty("first_frame_ms", firstFrameMs);
     std::printf("first frame on Xvfb after %s ms\n", firstFrameMs.c_str());
-}
-
-struct Placement {
-    int x = -1;
-    int y = -1;
-    bool overrideRedirect = false;
-    friend bool operator==(const Placement&, const Placement&) = default;
-};
-
-Placement placementOf(const std::string& id) {
-    const std::string info = run("xwininfo", {"-id", id});
-    return {xwininfoField(info, "Absolute upper-left X"), xwininfoField(info, "Absolute upper-left Y"),
-            info.find("Override Redirect State: yes") != std::string::npos};
 }
 
 TEST_F(X11EndToEnd, MouseButtonsAndTheWheelReachTheWindowAtTheirClientPoints) {
@@ -184,10 +192,7 @@ TEST_F(X11EndToEnd, DraggingTheCaptionMovesTheWindow) {
     run("xdotool", {"mousemove", "170", "320"});
     run("xdotool", {"mousemove", "200", "345"});
     run("xdotool", {"mouseup", "1"});
-    const Placement moved{150, 340, false};
-    Placement now;
-    for (int attempt = 0; attempt < 100 && now != moved; ++attempt)
-        now = placementOf(id);
+    const Placement now = waitForPlacement(id, {150, 340, 200, 120, false});
     EXPECT_EQ(now.x, 150);
     EXPECT_EQ(now.y, 340);
 }
@@ -198,7 +203,7 @@ TEST_F(X11EndToEnd, APopupOpensUnderTheMouseUntouchedByAWindowManagerAndTakesIts
     ASSERT_TRUE(probe->WaitForLine("popup")) << probe->Output();
     const std::string id = windowId("Probe popup");
     ASSERT_FALSE(id.empty());
-    EXPECT_EQ(placementOf(id), (Placement{460, 170, true}));
+    EXPECT_EQ(placementOf(id), (Placement{460, 170, 100, 60, true}));
     run("xdotool", {"mousemove", "470", "182", "click", "1"});
     EXPECT_TRUE(probe->WaitForLine("popup lbutton 10 12")) << probe->Output();
 }
@@ -250,6 +255,32 @@ TEST_F(X11EndToEnd, AWindowTheProgramMinimisesLeavesTheScreenWithoutAWindowManag
     run("xdotool", {"key", "F2"});
     ASSERT_TRUE(probe->WaitForLine("minimized")) << probe->Output();
     EXPECT_TRUE(waitForMapState(id, "IsUnMapped")) << mapState(id);
+}
+
+// A maximised window fills the part of the screen a window manager's panels leave free, or the
+// whole screen when no manager says otherwise.
+TEST_F(X11EndToEnd, AMaximisedWindowFillsTheWorkArea) {
+    struct WorkAreaCase {
+        const char* name;
+        std::optional<WorkArea> published;
+        Placement maximized;
+    };
+    const WorkAreaCase cases[] = {
+        {"bare", std::nullopt, {0, 0, XvfbServer::Width, XvfbServer::Height}},
+        {"panels",
+         WorkArea{0, 24, XvfbServer::Width, XvfbServer::Height - 54},
+         {0, 24, XvfbServer::Width, 714}},
+    };
+    for (const WorkAreaCase& c : cases) {
+        PublishWorkArea(server->Display(), c.published);
+        auto probe = startProbe(std::string("maximise-") + c.name, {});
+        const std::string id = windowId(std::string("Probe maximise-") + c.name);
+        run("xdotool", {"key", "F4"});
+        const Placement now = waitForPlacement(id, c.maximized);
+        EXPECT_EQ(now, c.maximized) << c.name << ": at " << now.x << "," << now.y << " " << now.width << "x"
+                                    << now.height;
+    }
+    PublishWorkArea(server->Display(), std::nullopt);
 }
 
 // Keys reach a window only while the program has an active window, so text typed after the focus
