@@ -60,6 +60,12 @@ void RouteMouseEvent(const HostEvent& event);
 // KeyboardInput.cpp
 void RouteKeyEvent(const HostEvent& event);
 
+// WindowIcon.cpp: the icons WM_SETICON gives a window, and the task bar's picture of them.
+// Shows the window's icons, or its class's, on the display's task bar (top-level windows only).
+void ShowIconOnHost(HWND hwnd);
+LRESULT DefaultSetIcon(HWND hwnd, WPARAM kind, LPARAM icon);
+LRESULT DefaultGetIcon(HWND hwnd, WPARAM kind);
+
 // SurfaceEvents.cpp
 // Activation, closing, minimising and restoring asked for by the display's window management.
 void RouteSurfaceEvent(const HostEvent& event);
