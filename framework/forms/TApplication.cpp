@@ -3,6 +3,7 @@
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
+#include "platform/controls/MessageBox.h"
 #include "platform/system/Files.h"
 
 #include <algorithm>
@@ -123,21 +124,15 @@ void TApplication::HandleException(TObject* Sender) {
 
 } // namespace fundara::framework
 
-namespace fundara::platform {
-// Declared by the platform's message boxes.
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
-} // namespace fundara::platform
-
 namespace fundara::framework {
 
 // The standard error report: the message with a full stop, the title as caption, an error icon.
 void TApplication::ShowException(const std::string& message) {
-    constexpr UINT okWithErrorIcon = 0x00000000 | 0x00000010;
     const std::string text = message.empty() || message.back() == '.' ? message : message + ".";
     HWND owner = GetActiveWindow();
     if (!owner && mainForm_ && mainForm_->HandleAllocated())
         owner = mainForm_->Handle();
-    platform::MessageBox(owner, text.c_str(), title_.c_str(), okWithErrorIcon);
+    MessageBox(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
 } // namespace fundara::framework

@@ -1,8 +1,8 @@
-#include "FakeMessageBox.h"
 #include "FormFixture.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/controls/TGraphicControl.h"
 #include "framework/layout/LayoutReader.h"
+#include "platform/controls/MessageBox.h"
 
 #include <memory>
 #include <string>
@@ -142,7 +142,6 @@ protected:
         form->Show();
         Pump();
         events.clear();
-        platform::shownBoxes.clear();
     }
     std::string FocusedName() {
         TWinControl* focused = TWinControl::FindControl(platform::GetFocus());
@@ -249,9 +248,20 @@ TEST_F(FormsTest, GraphicControlsPaintOnTheirParent) {
 TEST_F(FormsTest, AnExceptionInAClickShowsTheErrorReportAndTheFormGoesOn) {
     Application()->SetTitle("Fundara");
     form->failOnClick = true;
+    std::string caption, text;
+    host.WhenIdle([&] {
+        const platform::HWND box = platform::GetActiveWindow();
+        char buffer[128];
+        platform::GetWindowText(box, buffer, sizeof buffer);
+        caption = buffer;
+        platform::GetWindowText(platform::GetDlgItem(box, platform::IDC_MESSAGETEXT), buffer, sizeof buffer);
+        text = buffer;
+        EXPECT_NE(platform::GetDlgItem(box, platform::IDC_MESSAGEICON), nullptr) << "an error icon";
+        host.TypeKey(platform::VK_RETURN);
+    });
     ClickAt(*form->button, 5, 5);
-    ASSERT_EQ(platform::shownBoxes.size(), 1u);
-    EXPECT_EQ(platform::shownBoxes[0], "Fundara|Floating point division by zero.|16");
+    EXPECT_EQ(caption, "Fundara");
+    EXPECT_EQ(text, "Floating point division by zero.");
     form->failOnClick = false;
     ClickAt(*form->button, 5, 5);
     EXPECT_EQ(events,
