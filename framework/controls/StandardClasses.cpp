@@ -1,5 +1,7 @@
 #include "framework/controls/StandardClasses.h"
 
+#include "framework/controls/TButton.h"
+#include "framework/controls/TCustomEdit.h"
 #include "framework/controls/TGroupBox.h"
 #include "framework/controls/TImage.h"
 #include "framework/controls/TLabel.h"
@@ -9,7 +11,8 @@ namespace fundara::framework {
 
 void RegisterFrameworkClasses() {
     for (const TClass* type : {&TForm::StaticClass(), &TLabel::StaticClass(), &TGroupBox::StaticClass(),
-                               &TPanel::StaticClass(), &TImage::StaticClass(), &TShape::StaticClass()})
+                               &TPanel::StaticClass(), &TImage::StaticClass(), &TShape::StaticClass(),
+                               &TEdit::StaticClass(), &TButton::StaticClass(), &TBitBtn::StaticClass()})
         TClassRegistry::Instance().Register(*type);
 }
 

@@ -9,17 +9,6 @@ namespace fundara::framework {
 
 using namespace platform;
 
-namespace {
-
-int pointX(LPARAM lParam) {
-    return int(int16_t(lParam & 0xFFFF));
-}
-int pointY(LPARAM lParam) {
-    return int(int16_t((lParam >> 16) & 0xFFFF));
-}
-
-} // namespace
-
 const TEnumInfo& AlignInfo() {
     static const TEnumInfo info{"TAlign", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}};
     return info;
@@ -241,7 +230,8 @@ bool TControl::HandleMessage(TMessage& Message) {
         return true;
     case WM_MOUSEMOVE:
         DefaultHandler(Message);
-        MouseMove(ShiftStateFromMouseKeys(Message.WParam), pointX(Message.LParam), pointY(Message.LParam));
+        MouseMove(ShiftStateFromMouseKeys(Message.WParam), GET_X_LPARAM(Message.LParam),
+                  GET_Y_LPARAM(Message.LParam));
         return true;
     case CM_MOUSEENTER:
         mouseInControl_ = true;
@@ -285,7 +275,7 @@ bool TControl::HandleMessage(TMessage& Message) {
 
 void TControl::HandleMouseButton(const TMessage& Message, TMouseButton button, bool down) {
     DefaultHandler(const_cast<TMessage&>(Message));
-    const int x = pointX(Message.LParam), y = pointY(Message.LParam);
+    const int x = GET_X_LPARAM(Message.LParam), y = GET_Y_LPARAM(Message.LParam);
     TShiftState shift = ShiftStateFromMouseKeys(Message.WParam);
     if (Message.Msg == WM_LBUTTONDBLCLK) {
         shift.Include(ssDouble);

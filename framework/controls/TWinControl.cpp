@@ -5,6 +5,8 @@
 #include "framework/forms/TApplication.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
+#include "platform/controls/ControlStyles.h"
+#include "platform/controls/OwnerDraw.h"
 
 #include <algorithm>
 #include <map>
@@ -27,12 +29,6 @@ std::map<std::string, WNDPROC>& classProcedures() {
     return procedures;
 }
 
-int pointX(LPARAM lParam) {
-    return int(int16_t(lParam & 0xFFFF));
-}
-int pointY(LPARAM lParam) {
-    return int(int16_t((lParam >> 16) & 0xFFFF));
-}
 LPARAM makePoint(int x, int y) {
     return LPARAM(uint16_t(x)) | (LPARAM(uint16_t(y)) << 16);
 }
@@ -464,11 +460,14 @@ bool TWinControl::HandleMessage(TMessage& Message) {
 // A platform child's notification goes back to the child's own control as a CN_ message.
 bool TWinControl::ReflectNotification(TMessage& Message) {
     const bool fromChild = Message.Msg == WM_COMMAND || Message.Msg == WM_HSCROLL ||
-                           Message.Msg == WM_VSCROLL ||
+                           Message.Msg == WM_VSCROLL || Message.Msg == WM_DRAWITEM ||
                            (Message.Msg >= WM_CTLCOLORMSGBOX && Message.Msg <= WM_CTLCOLORSTATIC);
     if (!fromChild)
         return false;
-    TWinControl* child = FindControl(HWND(Message.LParam));
+    const HWND sender = Message.Msg == WM_DRAWITEM
+                            ? reinterpret_cast<const DRAWITEMSTRUCT*>(Message.LParam)->hwndItem
+                            : HWND(Message.LParam);
+    TWinControl* child = FindControl(sender);
     if (!child || child == this)
         return false;
     Message.Result = child->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
@@ -517,7 +516,7 @@ void TWinControl::PaintControls(HDC dc) {
 bool TWinControl::RouteMouseToGraphicChild(TMessage& Message) {
     if (!isMouseMessage(Message.Msg))
         return false;
-    const POINT point{pointX(Message.LParam), pointY(Message.LParam)};
+    const POINT point{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
     TControl* target = captureControl_ ? captureControl_ : ControlAtPos(point, false);
     if (!target || !target->Enabled())
         return false;
@@ -547,7 +546,7 @@ void TWinControl::TrackMouse(TMessage& Message) {
         tracking_ = TrackMouseEvent(&track) != FALSE;
         Perform(CM_MOUSEENTER);
     }
-    TControl* under = ControlAtPos({pointX(Message.LParam), pointY(Message.LParam)}, false);
+    TControl* under = ControlAtPos({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}, false);
     if (under == hoverControl_)
         return;
     if (hoverControl_)
@@ -627,19 +626,18 @@ void TWinControl::KeyPress(char32_t& Key) {
 bool TWinControl::WantsKey(WORD key) {
     if (Perform(CM_WANTSPECIALKEY, key) != 0)
         return true;
-    constexpr LRESULT wantArrows = 0x0001, wantTab = 0x0002, wantAllKeys = 0x0004;
     const LRESULT code = Perform(WM_GETDLGCODE, key);
     switch (key) {
     case VK_TAB:
-        return (code & (wantTab | wantAllKeys)) != 0;
+        return (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0;
     case VK_RETURN:
     case VK_ESCAPE:
-        return (code & wantAllKeys) != 0;
+        return (code & DLGC_WANTALLKEYS) != 0;
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
     case VK_DOWN:
-        return (code & (wantArrows | wantAllKeys)) != 0;
+        return (code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS)) != 0;
     default:
         return true;
     }

@@ -13,8 +13,21 @@ namespace fundara::framework {
 
 using namespace platform;
 
-FUNDARA_DEFINE_CLASS(TBitmap,
-                     [] { return TClassBuilder<TBitmap>("TBitmap", &TGraphic::StaticClass()).Build(); })
+FUNDARA_DEFINE_CLASS(TBitmap, [] {
+    return TClassBuilder<TBitmap>("TBitmap", &TGraphic::StaticClass())
+        .String("Resource", &TBitmap::Resource, &TBitmap::SetResource, "string")
+        .Bytes("Data", &TBitmap::Data, &TBitmap::SetData)
+        .Build();
+})
+
+void TBitmap::SetResource(const std::string& Value) {
+    LoadFromResourceName(Value);
+    resource_ = Value;
+}
+
+std::vector<uint8_t> TBitmap::Data() const {
+    return EncodeBmp24(Pixels());
+}
 
 TBitmap::TBitmap() {
     handle_ = CreateBitmapFromPixels(platform::Bitmap());
@@ -83,6 +96,8 @@ void TBitmap::Replace(platform::Bitmap pixels) {
     ReleaseCanvas();
     DeleteObject(handle_);
     handle_ = CreateBitmapFromPixels(std::move(pixels));
+    if (OnChange)
+        OnChange(this);
 }
 
 void TBitmap::LoadFromPixels(platform::Bitmap pixels) {

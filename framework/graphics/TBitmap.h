@@ -53,6 +53,11 @@ public:
     void LoadFromPixels(platform::Bitmap pixels);
     // A picture compiled into the program; throws Exception when there is none of that name.
     void LoadFromResourceName(std::string_view name);
+    // For stored layouts: the program's picture the bitmap shows, and its BMP bytes.
+    const std::string& Resource() const { return resource_; }
+    void SetResource(const std::string& Value);
+    std::vector<uint8_t> Data() const;
+    void SetData(const std::vector<uint8_t>& Value) { LoadFromBytes(Value); }
 
     void Assign(const TPersistent& Source) override;
     void Draw(TCanvas& canvas, const platform::RECT& rect) override;
@@ -67,6 +72,7 @@ private:
     TPixelFormat pixelFormat_ = pfDevice;
     TTransparentMode transparentMode_ = tmAuto;
     TColor transparentColor_ = clDefault;
+    std::string resource_;
 };
 
 } // namespace fundara::framework

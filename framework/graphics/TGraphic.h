@@ -20,6 +20,9 @@ public:
 
     virtual void Draw(TCanvas& canvas, const platform::RECT& rect) = 0;
 
+    // Runs whenever the picture's pixels are replaced.
+    TNotifyEvent OnChange;
+
 private:
     bool transparent_ = false;
 };

@@ -1,7 +1,6 @@
 #include "framework/graphics/TPicture.h"
 
 #include "framework/classes/TClassBuilder.h"
-#include "platform/gdi/BmpCodec.h"
 
 namespace fundara::framework {
 
@@ -13,35 +12,25 @@ FUNDARA_DEFINE_CLASS(TPicture, [] {
 })
 
 void TPicture::SetResource(const std::string& Value) {
-    bitmap_.LoadFromResourceName(Value);
-    resource_ = Value;
+    bitmap_.SetResource(Value);
     Changed();
 }
 
 std::vector<uint8_t> TPicture::Data() const {
-    return platform::EncodeBmp24(bitmap_.Pixels());
+    return bitmap_.Data();
 }
 
 void TPicture::SetData(const std::vector<uint8_t>& Value) {
-    bitmap_.LoadFromBytes(Value);
-    resource_.clear();
+    bitmap_.SetData(Value);
     Changed();
 }
 
 void TPicture::Assign(const TPersistent& Source) {
-    if (const auto* picture = dynamic_cast<const TPicture*>(&Source)) {
+    if (const auto* picture = dynamic_cast<const TPicture*>(&Source))
         bitmap_.Assign(picture->bitmap_);
-        resource_ = picture->resource_;
-        Changed();
-        return;
-    }
-    if (const auto* bitmap = dynamic_cast<const TBitmap*>(&Source)) {
-        bitmap_.Assign(*bitmap);
-        resource_.clear();
-        Changed();
-        return;
-    }
-    TPersistent::Assign(Source);
+    else
+        bitmap_.Assign(Source);
+    Changed();
 }
 
 void TPicture::Changed() {

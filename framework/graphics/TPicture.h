@@ -14,7 +14,7 @@ class TPicture : public TPersistent {
 public:
     TBitmap* Bitmap() { return &bitmap_; }
     const TBitmap* Bitmap() const { return &bitmap_; }
-    const std::string& Resource() const { return resource_; }
+    const std::string& Resource() const { return bitmap_.Resource(); }
     void SetResource(const std::string& Value);
     std::vector<uint8_t> Data() const;
     void SetData(const std::vector<uint8_t>& Value);
@@ -26,7 +26,6 @@ private:
     void Changed();
 
     TBitmap bitmap_;
-    std::string resource_;
 };
 
 } // namespace fundara::framework
