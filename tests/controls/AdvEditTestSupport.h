@@ -4,6 +4,7 @@
 #include "controls/AdvEditTypes.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -18,6 +19,15 @@ struct SeparatorPair {
 
 // The two pairs every table runs with: "." / "," and "," / ".".
 const std::vector<SeparatorPair>& BothSeparatorPairs();
+
+// Rows and pairs print as their names.
+template <typename Row>
+requires requires(const Row& row) {
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // Runs every row of a table with both pairs, naming each case after its row and pair.
 template <typename Row> auto RowsWithBothPairs(const std::vector<Row>& rows) {
