@@ -5,6 +5,8 @@
 namespace fundara::controls::testing {
 namespace {
 
+using testing::PrintTo; // rows print as their names
+
 struct CaseRow {
     const char* name;
     const char* text;

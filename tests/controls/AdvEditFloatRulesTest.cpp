@@ -7,6 +7,8 @@
 namespace fundara::controls::testing {
 namespace {
 
+using testing::PrintTo; // rows print as their names
+
 struct CaretRuleRow {
     const char* name;
     FieldSpec field;

@@ -7,6 +7,8 @@
 namespace fundara::controls::testing {
 namespace {
 
+using testing::PrintTo; // rows print as their names
+
 // Rows are written for the "." / "," locale and run in both.
 class LocalisedRows {
 protected:

@@ -5,6 +5,8 @@
 namespace fundara::controls::testing {
 namespace {
 
+using testing::PrintTo; // rows print as their names
+
 template <typename Row> const TSeparators& PairOf(const std::tuple<Row, SeparatorPair>& param) {
     return std::get<1>(param).separators;
 }
