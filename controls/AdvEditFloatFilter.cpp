@@ -1,3 +1,5 @@
+#include "controls/AdvEditFloatFilter.h"
+
 #include "controls/AdvEditFloatRules.h"
 #include "controls/AdvEditKeySteps.h"
 #include "controls/AdvEditText.h"
@@ -17,19 +19,15 @@ bool literalSeparatorRefused(const TSeparators& separators, char32_t character) 
     return (character == ',' || character == '.') && !isSeparator(separators, character);
 }
 
-bool isEditKey(char32_t character) {
-    return character == kBackspace || character == kTab || character == kEnter;
-}
-
 // The literal marks are named, and the locale's separators too, so that a locale whose
 // separators are neither "," nor "." can still type its decimals.
 bool isFloatCharacter(const TSeparators& separators, char32_t character) {
-    return isEditKey(character) || IsDigit(character) || character == ',' || character == '-' ||
+    return IsEditKey(character) || IsDigit(character) || character == ',' || character == '-' ||
            character == '.' || isSeparator(separators, character);
 }
 
 bool isMoneyCharacter(const TSeparators& separators, char32_t character) {
-    return isEditKey(character) || IsDigit(character) || character == '-' || character == separators.Decimal;
+    return IsEditKey(character) || IsDigit(character) || character == '-' || character == separators.Decimal;
 }
 
 // A second decimal separator is refused; with decimals wanted, the caret jumps behind the first.

@@ -1,6 +1,7 @@
 #include "controls/AdvEditKeyFilter.h"
 
 #include "controls/AdvEditCase.h"
+#include "controls/AdvEditFloatFilter.h"
 #include "controls/AdvEditFloatRules.h"
 #include "controls/AdvEditKeySteps.h"
 #include "controls/AdvEditText.h"
@@ -83,19 +84,6 @@ TKeyDecision passedWhen(bool accepted, char32_t character) {
     return accepted ? Passed(character) : Dropped();
 }
 
-bool isEditKey(char32_t character) {
-    return character == kBackspace || character == kTab || character == kEnter;
-}
-
-bool isAsciiLetter(char32_t character) {
-    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
-}
-
-bool isHexCharacter(char32_t character) {
-    return IsDigit(character) || character == '-' || (character >= 'A' && character <= 'F') ||
-           (character >= 'a' && character <= 'f');
-}
-
 TKeyDecision numericRule(const TAdvEditSettings& settings, const TTypedKey& key, char32_t character,
                          const TValueView& view) {
     if (character == '-')
@@ -144,9 +132,9 @@ TKeyDecision typeRule(const TAdvEditSettings& settings, const TTypedKey& key, ch
     case etRange:
         return rangeRule(character, view);
     case etHex:
-        return passedWhen(isEditKey(character) || isHexCharacter(character), character);
+        return passedWhen(IsEditKey(character) || IsHexDigit(character) || character == '-', character);
     case etAlphaNumeric:
-        return passedWhen(isEditKey(character) || IsDigit(character) || isAsciiLetter(character), character);
+        return passedWhen(IsEditKey(character) || IsAsciiAlphaNumeric(character), character);
     case etValidChars:
         return passedWhen(character == kBackspace || Contains(ToCodePoints(settings.ValidChars), character),
                           character);

@@ -4,6 +4,10 @@
 
 namespace fundara::controls {
 
+bool IsEditKey(char32_t character) {
+    return character == kBackspace || character == kTab || character == kEnter;
+}
+
 TKeyDecision Refused() {
     return {.Verdict = TKeyVerdict::Refused};
 }

@@ -12,6 +12,9 @@ inline constexpr char32_t kLineFeed = 10;
 inline constexpr char32_t kEnter = 13;
 inline constexpr char32_t kEscape = 27;
 
+// Backspace, Tab and Enter: the keys every number type lets through.
+bool IsEditKey(char32_t character);
+
 TKeyDecision Refused();
 // Not accepted by the type: dropped, but the after-steps still run.
 TKeyDecision Dropped();
@@ -24,11 +27,5 @@ TKeyDecision Handled(const TEditContent& content, std::optional<bool> modified);
 TKeyDecision ToggledSign(const TAdvEditSettings& settings, const TValueView& view, bool modifiedWhenRemoved);
 
 bool SelectionContains(const TValueView& view, char32_t character);
-
-// The float filter of etFloat, and the rules etMoney shares with it.
-TKeyDecision FloatFilter(const TAdvEditSettings& settings, const TTypedKey& key, char32_t character,
-                         const TValueView& view);
-TKeyDecision MoneyFilter(const TAdvEditSettings& settings, const TTypedKey& key, char32_t character,
-                         const TValueView& view);
 
 } // namespace fundara::controls

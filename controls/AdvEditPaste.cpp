@@ -33,11 +33,6 @@ bool signAllowed(const TAdvEditSettings& settings, std::string_view text) {
     return settings.Signed || text.find('-') == std::string_view::npos;
 }
 
-bool isAlphaNumeric(char32_t character) {
-    return IsDigit(character) || (character >= 'A' && character <= 'Z') ||
-           (character >= 'a' && character <= 'z');
-}
-
 bool floatPasteFits(const TAdvEditSettings& settings, const std::string& text,
                     std::u32string_view clipboard) {
     const TTextClass textClass = ClassifyText(text, settings.Separators);
@@ -73,7 +68,7 @@ std::optional<TEditContent> typedPaste(const TAdvEditSettings& settings, const s
     case etMixedCase:
         return TextWrite(settings, MixedCaseText(text));
     case etAlphaNumeric:
-        return writtenWhen(std::ranges::all_of(clipboard, isAlphaNumeric), settings, text);
+        return writtenWhen(std::ranges::all_of(clipboard, IsAsciiAlphaNumeric), settings, text);
     case etValidChars: {
         const std::u32string valid = ToCodePoints(settings.ValidChars);
         return writtenWhen(

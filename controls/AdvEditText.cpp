@@ -9,13 +9,11 @@ namespace fundara::controls {
 namespace {
 
 int hexDigit(char32_t character) {
+    if (!IsHexDigit(character))
+        return 0;
     if (IsDigit(character))
         return int(character - '0');
-    if (character >= 'A' && character <= 'F')
-        return int(character - 'A' + 10);
-    if (character >= 'a' && character <= 'f')
-        return int(character - 'a' + 10);
-    return 0;
+    return int((character | 0x20) - 'a' + 10); // 0x20 lower-cases an ASCII letter
 }
 
 // The candidate classes of ClassifyText; the float test names the literal separators on
@@ -28,10 +26,9 @@ struct Candidates {
 
 void narrow(Candidates& candidates, char32_t character) {
     const bool digitOrMinus = IsDigit(character) || character == '-';
-    const bool hexLetter = (character >= 'A' && character <= 'F') || (character >= 'a' && character <= 'f');
     candidates.integer = candidates.integer && digitOrMinus;
     candidates.floating = candidates.floating && (digitOrMinus || character == ',' || character == '.');
-    candidates.hex = candidates.hex && (digitOrMinus || hexLetter);
+    candidates.hex = candidates.hex && (character == '-' || IsHexDigit(character));
 }
 
 TTextClass resultOf(const Candidates& candidates) {

@@ -36,6 +36,16 @@ bool IsDigit(char32_t character) {
     return character >= '0' && character <= '9';
 }
 
+bool IsHexDigit(char32_t character) {
+    return IsDigit(character) || (character >= 'A' && character <= 'F') ||
+           (character >= 'a' && character <= 'f');
+}
+
+bool IsAsciiAlphaNumeric(char32_t character) {
+    return IsDigit(character) || (character >= 'A' && character <= 'Z') ||
+           (character >= 'a' && character <= 'z');
+}
+
 int IndexOf(std::u32string_view text, char32_t character) {
     const size_t at = text.find(character);
     return at == std::u32string_view::npos ? -1 : int(at);

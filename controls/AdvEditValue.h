@@ -28,6 +28,8 @@ TEditContent ContentOf(const TAdvEditSettings& settings, std::u32string_view val
                        int selLength = 0);
 
 bool IsDigit(char32_t character);
+bool IsHexDigit(char32_t character);
+bool IsAsciiAlphaNumeric(char32_t character);
 // Index of the first occurrence, or -1.
 int IndexOf(std::u32string_view text, char32_t character);
 bool Contains(std::u32string_view text, char32_t character);
