@@ -11,7 +11,7 @@ using testing::PrintTo; // rows print as their names
 
 struct CaretRuleRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* content; // window text with the caret
     bool expected;
 };
@@ -42,7 +42,7 @@ TEST_P(SeparatorMisplacedTest, AtTheCaret) {
     EXPECT_EQ(SeparatorMisplaced(at.settings, at.value, at.selStart), std::get<0>(GetParam()).expected);
 }
 
-constexpr FieldSpec kFloat2{.type = etFloat, .precision = 2};
+constexpr FieldSetup kFloat2{.type = etFloat, .precision = 2};
 
 INSTANTIATE_TEST_SUITE_P(
     Carets, DecimalsFullTest,

@@ -16,7 +16,7 @@ constexpr char32_t kBackspace = 8;
 
 struct KeyRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* before; // window text with its selection
     char32_t typed;
     bool ctrl;
@@ -51,11 +51,11 @@ TEST_P(KeyFilterTest, Decides) {
         EXPECT_EQ(decision.Character, row.passed ? row.passed : typed);
 }
 
-constexpr FieldSpec kFloat2{.type = etFloat, .precision = 2};
-constexpr FieldSpec kSignedFloat2{.type = etFloat, .precision = 2, .isSigned = true};
-constexpr FieldSpec kMoney2{.type = etMoney, .precision = 2};
-constexpr FieldSpec kLimited3{.type = etFloat, .precision = 2, .lengthLimit = 3};
-constexpr FieldSpec kSignedNumeric{.type = etNumeric, .isSigned = true};
+constexpr FieldSetup kFloat2{.type = etFloat, .precision = 2};
+constexpr FieldSetup kSignedFloat2{.type = etFloat, .precision = 2, .isSigned = true};
+constexpr FieldSetup kMoney2{.type = etMoney, .precision = 2};
+constexpr FieldSetup kLimited3{.type = etFloat, .precision = 2, .lengthLimit = 3};
+constexpr FieldSetup kSignedNumeric{.type = etNumeric, .isSigned = true};
 constexpr TAfterPass kRegroup = TAfterPass::RegroupMoney;
 
 const std::vector<KeyRow> kCommonRows = {
@@ -552,7 +552,7 @@ TEST(KeyFilterOtherLocale, LiteralAndLocaleSeparators) {
 
 struct TypingRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* before;
     const char* keys; // UTF-8; "\b" is Backspace, "\r" Enter
     const char* after;
@@ -574,7 +574,7 @@ TEST_P(TypingTest, TypesThroughTheRules) {
     EXPECT_EQ(field.keyPresses, std::ranges::count(keys, U'\r'));
 }
 
-constexpr FieldSpec kTabbing{.type = etNumeric, .lengthLimit = 3, .tabOnFullLength = true};
+constexpr FieldSetup kTabbing{.type = etNumeric, .lengthLimit = 3, .tabOnFullLength = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, TypingTest,

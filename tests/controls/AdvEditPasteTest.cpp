@@ -9,7 +9,7 @@ using testing::PrintTo; // rows print as their names
 
 struct PasteRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* before;
     const char* clipboard; // nullptr: the clipboard holds no text
     const char* after;     // nullptr: the field keeps its content
@@ -33,8 +33,8 @@ TEST_P(PasteTest, PastesByType) {
     EXPECT_EQ(result.UpdateLookup, row.updateLookup);
 }
 
-constexpr FieldSpec kFloat2{.type = etFloat, .precision = 2};
-constexpr FieldSpec kMoney2{.type = etMoney, .precision = 2};
+constexpr FieldSetup kFloat2{.type = etFloat, .precision = 2};
+constexpr FieldSetup kMoney2{.type = etMoney, .precision = 2};
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PasteTest,

@@ -54,18 +54,18 @@ std::string Marks(const TEditContent& content) {
     return ToUtf8(text);
 }
 
-TAdvEditSettings Settings(const FieldSpec& spec, const TSeparators& separators) {
+TAdvEditSettings Settings(const FieldSetup& setup, const TSeparators& separators) {
     TAdvEditSettings settings;
-    settings.EditType = spec.type;
-    settings.Precision = int16_t(spec.precision);
-    settings.Signed = spec.isSigned;
-    settings.Prefix = spec.prefix;
-    settings.Suffix = spec.suffix;
-    settings.LengthLimit = int16_t(spec.lengthLimit);
-    settings.TabOnFullLength = spec.tabOnFullLength;
-    settings.ValidChars = spec.validChars;
-    settings.CanUndo = spec.canUndo;
-    settings.AutoThousandSeparator = spec.autoThousandSeparator;
+    settings.EditType = setup.type;
+    settings.Precision = int16_t(setup.precision);
+    settings.Signed = setup.isSigned;
+    settings.Prefix = setup.prefix;
+    settings.Suffix = setup.suffix;
+    settings.LengthLimit = int16_t(setup.lengthLimit);
+    settings.TabOnFullLength = setup.tabOnFullLength;
+    settings.ValidChars = setup.validChars;
+    settings.CanUndo = setup.canUndo;
+    settings.AutoThousandSeparator = setup.autoThousandSeparator;
     settings.Separators = separators;
     return settings;
 }

@@ -52,7 +52,7 @@ TEditContent Marked(std::string_view marked);
 std::string Marks(const TEditContent& content);
 
 // The settings of a row, written with designated initializers.
-struct FieldSpec {
+struct FieldSetup {
     TAdvEditType type = etString;
     int precision = 0;
     bool isSigned = false;
@@ -64,7 +64,7 @@ struct FieldSpec {
     bool canUndo = true;
     bool autoThousandSeparator = true;
 };
-TAdvEditSettings Settings(const FieldSpec& spec, const TSeparators& separators);
+TAdvEditSettings Settings(const FieldSetup& setup, const TSeparators& separators);
 
 // The field as the control will wire it: the key filter first, the edit's default handling of a
 // passed character (insert at the caret replacing the selection; Backspace deletes), then the

@@ -13,7 +13,7 @@ template <typename Row> const TSeparators& PairOf(const std::tuple<Row, Separato
 
 struct TextWriteRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* value;
     const char* expected; // window text
 };
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FloatWriteRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     double value;
     const char* expected; // window text; the caret is at the start after a plain text write
 };
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ValueAsFloatWriteTest,
 
 struct IntegerWriteRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     int32_t value;
     const char* expected;
 };
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ValueAsIntegerWriteTest,
 
 struct RegroupRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* before;
     const char* after;
     bool changed;
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LeavingRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* before;
     bool modifiedBefore;
     const char* after;
@@ -183,8 +183,8 @@ TEST_P(LeavingFieldTest, SettlesTheValue) {
     EXPECT_EQ(change.Modified, row.modifiedAfter);
 }
 
-constexpr FieldSpec kFloat2{.type = etFloat, .precision = 2};
-constexpr FieldSpec kMoney2{.type = etMoney, .precision = 2};
+constexpr FieldSetup kFloat2{.type = etFloat, .precision = 2};
+constexpr FieldSetup kMoney2{.type = etMoney, .precision = 2};
 
 INSTANTIATE_TEST_SUITE_P(Fields, LeavingFieldTest,
                          RowsWithBothPairs(std::vector<LeavingRow>{
@@ -215,7 +215,7 @@ TEST(PrecisionWrite, AppliesToFormattedTypesAndNewValuesOnly) {
 
 struct ReformatRow {
     const char* name;
-    FieldSpec field;
+    FieldSetup field;
     const char* before;
     const char* after;
 };
