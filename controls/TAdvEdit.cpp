@@ -1,0 +1,358 @@
+#include "controls/TAdvEdit.h"
+
+#include "controls/AdvEditText.h"
+#include "controls/AdvEditValue.h"
+#include "controls/AdvEditWrites.h"
+#include "framework/classes/TClassBuilder.h"
+#include "framework/forms/TCustomForm.h"
+#include "platform/Windowing.h"
+#include "platform/controls/ControlStyles.h"
+#include "platform/system/RegionalSettings.h"
+
+namespace fundara::controls {
+
+using namespace framework;
+using namespace platform;
+
+namespace {
+
+const TEnumInfo editTypeInfo{"TAdvEditType",
+                             {"etString", "etNumeric", "etFloat", "etUppercase", "etMixedCase", "etLowerCase",
+                              "etPassword", "etMoney", "etRange", "etHex", "etAlphaNumeric", "etValidChars"}};
+const TEnumInfo editAlignInfo{"TEditAlign", {"eaLeft", "eaRight", "eaDefault", "eaCenter"}};
+const TEnumInfo labelPositionInfo{"TLabelPosition",
+                                  {"lpLeftTop", "lpLeftCenter", "lpLeftBottom", "lpTopLeft", "lpBottomLeft",
+                                   "lpLeftTopLeft", "lpLeftCenterLeft", "lpLeftBottomLeft", "lpTopCenter",
+                                   "lpBottomCenter"}};
+
+} // namespace
+
+FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
+    return TClassBuilder<TAdvEdit>("TAdvEdit", &TCustomEdit::StaticClass())
+        .Creatable()
+        .Enumeration("EditType", editTypeInfo, &TAdvEdit::EditType, &TAdvEdit::SetEditType)
+        .Integer("Precision", "Smallint", &TAdvEdit::Precision, &TAdvEdit::SetPrecision)
+        .Boolean("Signed", &TAdvEdit::Signed, &TAdvEdit::SetSigned)
+        .String("Prefix", &TAdvEdit::Prefix, &TAdvEdit::SetPrefix, "string")
+        .String("Suffix", &TAdvEdit::Suffix, &TAdvEdit::SetSuffix, "string")
+        .Boolean("CanUndo", &TAdvEdit::CanUndo, &TAdvEdit::SetCanUndo)
+        .Enumeration("EditAlign", editAlignInfo, &TAdvEdit::EditAlign, &TAdvEdit::SetEditAlign)
+        .Integer("FocusColor", "TColor", &TAdvEdit::FocusColor, &TAdvEdit::SetFocusColor, &ColorIdents())
+        .Integer("FocusFontColor", "TColor", &TAdvEdit::FocusFontColor, &TAdvEdit::SetFocusFontColor,
+                 &ColorIdents())
+        .Boolean("FocusBorder", &TAdvEdit::FocusBorder, &TAdvEdit::SetFocusBorder)
+        .Integer("DisabledColor", "TColor", &TAdvEdit::DisabledColor, &TAdvEdit::SetDisabledColor,
+                 &ColorIdents())
+        .String("LabelCaption", &TAdvEdit::LabelCaption, &TAdvEdit::SetLabelCaption, "string")
+        .Enumeration("LabelPosition", labelPositionInfo, &TAdvEdit::LabelPosition,
+                     &TAdvEdit::SetLabelPosition)
+        .Integer("LabelMargin", "Integer", &TAdvEdit::LabelMargin, &TAdvEdit::SetLabelMargin)
+        .Object("LabelFont", "TFont", &TAdvEdit::LabelFont)
+        .String("Version", &TAdvEdit::Version, &TAdvEdit::SetVersion, "string")
+        .Build();
+})
+
+TAdvEdit::TAdvEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
+    labelFont_.OnChange = [this](TObject*) {
+        if (label_)
+            label_->Font()->Assign(labelFont_);
+        PlaceLabel();
+    };
+}
+
+TAdvEditSettings TAdvEdit::Settings() const {
+    TAdvEditSettings settings = settings_;
+    settings.Separators = TSeparators::From(CurrentRegionalSettings());
+    return settings;
+}
+
+TEditContent TAdvEdit::Content() const {
+    TEditContent content{TWinControl::GetText(), 0, 0};
+    if (HandleAllocated()) {
+        DWORD start = 0, end = 0;
+        SendMessage(const_cast<TAdvEdit*>(this)->Handle(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
+        content.SelStart = int(start);
+        content.SelLength = int(end) - int(start);
+    }
+    return content;
+}
+
+void TAdvEdit::Apply(const TEditContent& content) {
+    TWinControl::SetText(content.Text);
+    if (HandleAllocated())
+        SendMessage(Handle(), EM_SETSEL, WPARAM(content.SelStart),
+                    LPARAM(content.SelStart + content.SelLength));
+}
+
+void TAdvEdit::SetFieldModified(bool modified) {
+    if (HasState(csLoading) || ReadOnly())
+        return;
+    isModified_ = modified;
+    if (HandleAllocated())
+        SetModified(modified);
+}
+
+std::string TAdvEdit::GetText() const {
+    return ValueText(Settings(), TWinControl::GetText());
+}
+
+// A stored layout writes its numbers with a decimal point on every machine; read back, they take
+// the locale's separator, so "2.00" shows as 2,00 where the comma is the decimal separator.
+void TAdvEdit::SetText(const std::string& Value) {
+    std::string value = Value;
+    const bool decimal = settings_.EditType == etFloat || settings_.EditType == etMoney;
+    if (HasState(csLoading) && decimal) {
+        const std::string separator = CurrentRegionalSettings().decimalSeparator;
+        if (const size_t point = value.find('.'); point != std::string::npos)
+            value.replace(point, 1, separator);
+    }
+    Apply(TextWrite(Settings(), value));
+    SetFieldModified(false);
+}
+
+double TAdvEdit::ValueAsFloat() const {
+    return controls::ValueAsFloat(Settings(), GetText());
+}
+
+void TAdvEdit::SetValueAsFloat(double Value) {
+    Apply(ValueAsFloatWrite(Settings(), Content(), Value));
+    SetFieldModified(true);
+}
+
+void TAdvEdit::SetEditType(TAdvEditType Value) {
+    if (Value == settings_.EditType)
+        return;
+    settings_.EditType = Value;
+    if (!HasState(csLoading))
+        Apply(ContentForNewEditType(Settings(), Content()));
+}
+
+void TAdvEdit::SetPrecision(int Value) {
+    if (!PrecisionWriteApplies(Settings(), int16_t(Value)))
+        return;
+    settings_.Precision = int16_t(Value);
+    if (!HasState(csLoading))
+        Apply(ReformatForPrecision(Settings(), Content()));
+}
+
+void TAdvEdit::SetPrefix(const std::string& Value) {
+    const std::string value = GetText();
+    settings_.Prefix = Value;
+    SetText(value);
+}
+
+void TAdvEdit::SetSuffix(const std::string& Value) {
+    const std::string value = GetText();
+    settings_.Suffix = Value;
+    SetText(value);
+}
+
+void TAdvEdit::SetEditAlign(TEditAlign Value) {
+    if (Value == editAlign_)
+        return;
+    editAlign_ = Value;
+    RecreateWnd();
+}
+
+// One line of text all the same: the multi-line style is what lets the edit align it.
+void TAdvEdit::CreateParams(TCreateParams& Params) {
+    TCustomEdit::CreateParams(Params);
+    if (settings_.EditType != etPassword)
+        Params.Style |= ES_MULTILINE;
+    if (editAlign_ == eaRight)
+        Params.Style = (Params.Style & ~ES_CENTER) | ES_RIGHT;
+    if (editAlign_ == eaCenter)
+        Params.Style = (Params.Style & ~ES_RIGHT) | ES_CENTER;
+}
+
+void TAdvEdit::Loaded() {
+    TCustomEdit::Loaded();
+    normalColor_ = Color();
+    normalFontColor_ = Font()->Color();
+    PlaceLabel();
+}
+
+bool TAdvEdit::HandleMessage(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_CHAR:
+        FilterCharacter(Message);
+        return true;
+    case WM_SETFOCUS:
+        FocusGained(Message);
+        return true;
+    case WM_KILLFOCUS:
+        FocusLost(Message);
+        return true;
+    case CM_WANTSPECIALKEY:
+        if (Message.WParam == VK_ESCAPE && UndoOnEscape()) {
+            Message.Result = 1;
+            return true;
+        }
+        return TCustomEdit::HandleMessage(Message);
+    case CM_VISIBLECHANGED:
+        if (label_)
+            label_->SetVisible(Visible());
+        return TCustomEdit::HandleMessage(Message);
+    case CM_ENABLEDCHANGED:
+        if (label_)
+            label_->SetEnabled(Enabled());
+        if (!HasState(csLoading))
+            TControl::SetColor(Enabled() ? normalColor_ : disabledColor_);
+        return TCustomEdit::HandleMessage(Message);
+    default:
+        return TCustomEdit::HandleMessage(Message);
+    }
+}
+
+void TAdvEdit::FilterCharacter(TMessage& Message) {
+    const TAdvEditSettings settings = Settings();
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const TKeyDecision decision =
+        FilterKey(settings, {Content(), char32_t(Message.WParam), Message.LParam, ctrl});
+    if (decision.CallKeyPress && OnKeyPress) {
+        char32_t copy = decision.Character;
+        OnKeyPress(this, copy);
+    }
+    if (decision.Verdict == TKeyVerdict::Refused)
+        return;
+    if (decision.Content)
+        Apply(*decision.Content);
+    if (decision.Modified)
+        SetFieldModified(*decision.Modified);
+    if (decision.Verdict == TKeyVerdict::Passed) {
+        Message.WParam = WPARAM(decision.Character);
+        TCustomEdit::HandleMessage(Message);
+    }
+    if (!decision.RunAfterSteps)
+        return;
+    const TAfterKeyResult after = AfterKey(settings, decision, Content(), Modified());
+    if (after.Content)
+        Apply(*after.Content);
+    if (after.SetModified)
+        SetFieldModified(true);
+    if (after.PostTab)
+        PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+}
+
+void TAdvEdit::FocusGained(TMessage& Message) {
+    TCustomEdit::HandleMessage(Message);
+    if (HasState(csLoading))
+        return;
+    entryText_ = GetText();
+    normalColor_ = Color();
+    if (focusColor_ != clNone)
+        TControl::SetColor(focusColor_);
+    normalFontColor_ = Font()->Color();
+    if (focusFontColor_ != clNone)
+        Font()->SetColor(focusFontColor_);
+    if (AutoSelect()) {
+        const int prefix = CharacterCount(settings_.Prefix);
+        SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
+    }
+}
+
+void TAdvEdit::FocusLost(TMessage& Message) {
+    if (!HasState(csLoading)) {
+        TControl::SetColor(normalColor_);
+        Font()->SetColor(normalFontColor_);
+        const TFieldChange change = LeavingField(Settings(), Content(), isModified_);
+        Apply(change.Content);
+        isModified_ = change.Modified;
+    }
+    TCustomEdit::HandleMessage(Message);
+}
+
+// Escape brings back the text the field had when it was entered.
+bool TAdvEdit::UndoOnEscape() {
+    const TCustomForm* form = dynamic_cast<const TCustomForm*>(Owner());
+    if (!settings_.CanUndo || (form && form->KeyPreview()))
+        return false;
+    SetText(entryText_);
+    if (focusFontColor_ != clNone)
+        Font()->SetColor(focusFontColor_);
+    const int prefix = CharacterCount(settings_.Prefix);
+    SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
+    SetFieldModified(false);
+    return true;
+}
+
+std::string TAdvEdit::LabelCaption() const {
+    return label_ ? label_->Caption() : std::string();
+}
+
+void TAdvEdit::SetLabelCaption(const std::string& Value) {
+    if (!label_) {
+        label_ = new TLabel(this); // owned by the field, freed with it
+        label_->SetFocusControl(this);
+        label_->Font()->Assign(labelFont_);
+        label_->SetParent(Parent());
+    }
+    label_->SetCaption(Value);
+    PlaceLabel();
+}
+
+void TAdvEdit::SetLabelPosition(TLabelPosition Value) {
+    labelPosition_ = Value;
+    PlaceLabel();
+}
+
+void TAdvEdit::SetLabelMargin(int Value) {
+    labelMargin_ = Value;
+    PlaceLabel();
+}
+
+void TAdvEdit::SetParent(TWinControl* AParent) {
+    TCustomEdit::SetParent(AParent);
+    if (label_)
+        label_->SetParent(AParent);
+}
+
+void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TCustomEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
+    PlaceLabel();
+}
+
+// Halves are truncated toward zero, as integer division does.
+void TAdvEdit::PlaceLabel() {
+    if (!label_)
+        return;
+    const int width = label_->Width(), height = label_->Height(), margin = labelMargin_;
+    const int centredTop = Top() + (Height() - height) / 2;
+    const int below = Top() + Height() + margin, above = Top() - height - margin;
+    const int leftOf = Left() - width - margin, centredLeft = Left() + (Width() - width) / 2;
+    switch (labelPosition_) {
+    case lpLeftTop:
+        label_->SetBounds(leftOf, Top(), width, height);
+        break;
+    case lpLeftCenter:
+        label_->SetBounds(leftOf, centredTop, width, height);
+        break;
+    case lpLeftBottom:
+        label_->SetBounds(leftOf, Top() + Height() - height, width, height);
+        break;
+    case lpTopLeft:
+        label_->SetBounds(Left(), above, width, height);
+        break;
+    case lpBottomLeft:
+        label_->SetBounds(Left(), below, width, height);
+        break;
+    case lpLeftTopLeft:
+        label_->SetBounds(Left() - margin, Top(), width, height);
+        break;
+    case lpLeftCenterLeft:
+        label_->SetBounds(Left() - margin, centredTop, width, height);
+        break;
+    case lpLeftBottomLeft:
+        label_->SetBounds(Left() - margin, Top() + Height() - height, width, height);
+        break;
+    case lpTopCenter:
+        label_->SetBounds(centredLeft, above, width, height);
+        break;
+    case lpBottomCenter:
+        label_->SetBounds(centredLeft, below, width, height);
+        break;
+    }
+    label_->SetVisible(Visible());
+}
+
+} // namespace fundara::controls
