@@ -34,7 +34,7 @@ TEST(FundaraHeadless, DumpsTheWindowAsItOpens) {
               "control\twidth\tTAdvEdit\t306,27,49,21\t2.00\t0x000000\t0xE1FFFF\tvef");
     EXPECT_EQ(lineOf(result.out, "Label14"),
               "control\tLabel14\tTLabel\t174,395,4,13\t-\t0x000000\t0xC8D0D4\tve");
-    EXPECT_EQ(lineOf(result.out, "Label15").substr(0, 36), "control\tLabel15\tTLabel\t238,395,4,13\t-");
+    EXPECT_EQ(lineOf(result.out, "Label15").rfind("control\tLabel15\tTLabel\t238,395,4,13\t-\t", 0), 0u);
     EXPECT_NE(lineOf(result.out, "Label15").find("\t0x656565\t"), std::string::npos)
         << "dark grey from the start";
 }
