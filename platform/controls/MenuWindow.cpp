@@ -31,6 +31,7 @@ constexpr int gutter = 20;
 constexpr int arrowRoom = 20;
 constexpr int separatorHeight = 9;
 constexpr int rowAir = 6;
+constexpr int shortcutGap = 16;
 
 struct MenuWindowState : ClassState {
     HMENU menu = nullptr;
@@ -50,8 +51,16 @@ HFONT menuFont() { return HFONT(GetStockObject(DEFAULT_GUI_FONT)); }
 
 SIZE textExtent(HDC dc, const std::string& text) {
     RECT rect{};
-    DrawText(dc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_CALCRECT | DT_EXPANDTABS);
+    DrawText(dc, text.c_str(), -1, &rect, DT_SINGLELINE | DT_CALCRECT);
     return {rect.Width(), rect.Height()};
+}
+
+// An item's text is its label, then after a tab the shortcut shown at the right.
+std::pair<std::string, std::string> labelAndShortcut(const std::string& text) {
+    const size_t tab = text.find('\t');
+    if (tab == std::string::npos)
+        return {text, {}};
+    return {text.substr(0, tab), text.substr(tab + 1)};
 }
 
 SIZE measureOwnerDrawn(const MenuWindowState& state, const MenuItem& item) {
@@ -68,8 +77,10 @@ SIZE measureItem(HDC dc, const MenuWindowState& state, const MenuItem& item) {
         return {0, separatorHeight};
     if (item.IsOwnerDrawn())
         return measureOwnerDrawn(state, item);
-    const SIZE text = textExtent(dc, item.text);
-    return {gutter + text.cx + arrowRoom, text.cy + rowAir};
+    const auto [label, shortcut] = labelAndShortcut(item.text);
+    const SIZE text = textExtent(dc, label);
+    const LONG shortcutWidth = shortcut.empty() ? 0 : shortcutGap + textExtent(dc, shortcut).cx;
+    return {gutter + text.cx + shortcutWidth + arrowRoom, text.cy + rowAir};
 }
 
 SIZE layOut(MenuWindowState& state) {
@@ -135,8 +146,10 @@ void drawTextItem(HDC dc, const MenuItem& item, RECT row, bool selected) {
     SetTextColor(dc, GetSysColor(!item.IsEnabled() ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     if (item.state & MFS_CHECKED)
         drawCheck(dc, row);
-    RECT label{row.left + gutter, row.top, row.right - arrowRoom, row.bottom};
-    DrawText(dc, item.text.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_EXPANDTABS);
+    const auto [label, shortcut] = labelAndShortcut(item.text);
+    RECT area{row.left + gutter, row.top, row.right - arrowRoom, row.bottom};
+    DrawText(dc, label.c_str(), -1, &area, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    DrawText(dc, shortcut.c_str(), -1, &area, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     if (item.submenu)
         drawArrow(dc, row);
 }
