@@ -89,15 +89,25 @@ bool insertAt(HMENU handle, UINT position, bool byPosition, MenuItem item) {
     return true;
 }
 
-HMENU makeMenu() { return reinterpret_cast<HMENU>(menus().Add(std::make_unique<MenuObject>())); }
+HMENU makeMenu() {
+    return reinterpret_cast<HMENU>(menus().Add(std::make_unique<MenuObject>()));
+}
 
 } // namespace
 
-MenuObject* FindMenu(HMENU menu) { return menus().Find(reinterpret_cast<uintptr_t>(menu)); }
+MenuObject* FindMenu(HMENU menu) {
+    return menus().Find(reinterpret_cast<uintptr_t>(menu));
+}
 
-HMENU CreatePopupMenu() { return makeMenu(); }
-HMENU CreateMenu() { return makeMenu(); }
-BOOL IsMenu(HMENU menu) { return FindMenu(menu) != nullptr; }
+HMENU CreatePopupMenu() {
+    return makeMenu();
+}
+HMENU CreateMenu() {
+    return makeMenu();
+}
+BOOL IsMenu(HMENU menu) {
+    return FindMenu(menu) != nullptr;
+}
 
 BOOL DestroyMenu(HMENU menu) {
     std::unique_ptr<MenuObject> removed = menus().Remove(reinterpret_cast<uintptr_t>(menu));

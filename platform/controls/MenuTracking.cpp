@@ -64,8 +64,12 @@ POINT placed(SIZE size, POINT at, UINT flags) {
             std::clamp(at.y, LONG(0), std::max(LONG(0), screen.cy - size.cy))};
 }
 
-bool isMouse(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
-bool isKey(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+bool isMouse(UINT message) {
+    return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
+}
+bool isKey(UINT message) {
+    return message >= WM_KEYFIRST && message <= WM_KEYLAST;
+}
 
 bool underlines(const std::string& text, char32_t character) {
     const size_t at = text.find('&');
@@ -115,9 +119,8 @@ void MenuTracker::OpenSubmenuOf(size_t depth, int index, bool selectFirst) {
     CloseAbove(depth);
     const RECT row = MenuItemScreenRect(popups_[depth], index);
     Open(item->submenu, {row.right + submenuOverlap, row.top - submenuOverlap}, false);
-    if (selectFirst) {
+    if (selectFirst)
         Step(+1);
-    }
 }
 
 void MenuTracker::Activate(size_t depth, int index, bool selectFirst) {
@@ -188,9 +191,15 @@ void MenuTracker::Key(WPARAM key) {
     const size_t depth = popups_.size() - 1;
     const int selected = SelectedMenuItem(popups_.back());
     switch (key) {
-    case VK_DOWN: Step(+1); break;
-    case VK_UP: Step(-1); break;
-    case VK_RIGHT: OpenSubmenuOf(depth, selected, true); break;
+    case VK_DOWN:
+        Step(+1);
+        break;
+    case VK_UP:
+        Step(-1);
+        break;
+    case VK_RIGHT:
+        OpenSubmenuOf(depth, selected, true);
+        break;
     case VK_LEFT:
         if (depth > 0)
             CloseAbove(depth - 1);
@@ -201,8 +210,11 @@ void MenuTracker::Key(WPARAM key) {
         else
             done_ = true;
         break;
-    case VK_RETURN: Activate(depth, selected, true); break;
-    default: break;
+    case VK_RETURN:
+        Activate(depth, selected, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -226,21 +238,32 @@ void MenuTracker::Mnemonic(char32_t character) {
 void MenuTracker::Handle(const MSG& msg) {
     const bool rightButtonToo = (flags_ & TPM_RIGHTBUTTON) != 0;
     switch (msg.message) {
-    case WM_MOUSEMOVE: Hover(msg.pt); break;
+    case WM_MOUSEMOVE:
+        Hover(msg.pt);
+        break;
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: Press(msg.pt); break;
-    case WM_LBUTTONUP: Release(msg.pt); break;
+    case WM_RBUTTONDOWN:
+        Press(msg.pt);
+        break;
+    case WM_LBUTTONUP:
+        Release(msg.pt);
+        break;
     case WM_RBUTTONUP:
         if (rightButtonToo)
             Release(msg.pt);
         break;
-    case WM_KEYDOWN: Key(msg.wParam); break;
-    case WM_CHAR: Mnemonic(char32_t(msg.wParam)); break;
+    case WM_KEYDOWN:
+        Key(msg.wParam);
+        break;
+    case WM_CHAR:
+        Mnemonic(char32_t(msg.wParam));
+        break;
     case WM_SYSKEYDOWN:
         if (msg.wParam == VK_MENU || msg.wParam == VK_F10)
             done_ = true;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -3,8 +3,9 @@
 // submenu arrow on the right; separators are an etched line; owner-drawn items are as large as
 // their owner measures them and drawn by it.
 
-#include "platform/controls/ClassStateOf.h"
 #include "platform/controls/MenuWindow.h"
+
+#include "platform/controls/ClassStateOf.h"
 #include "platform/controls/OwnerDraw.h"
 #include "platform/controls/SystemClasses.h"
 #include "platform/gdi/Brush.h"
@@ -45,9 +46,13 @@ struct MenuWindowCreation {
     HWND owner;
 };
 
-MenuWindowState* stateOf(HWND popup) { return StateOf<MenuWindowState>(popup); }
+MenuWindowState* stateOf(HWND popup) {
+    return StateOf<MenuWindowState>(popup);
+}
 
-HFONT menuFont() { return HFONT(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT menuFont() {
+    return HFONT(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 SIZE textExtent(HDC dc, const std::string& text) {
     RECT rect{};
@@ -123,8 +128,11 @@ void askOwnerToDraw(const MenuWindowState& state, const MenuItem& item, HDC dc, 
 
 void drawCheck(HDC dc, RECT row) {
     const int x = row.left + 6, y = row.top + row.Height() / 2;
-    const RECT strokes[]{{x, y, x + 2, y + 3}, {x + 1, y + 1, x + 3, y + 4}, {x + 3, y - 1, x + 5, y + 3},
-                         {x + 5, y - 3, x + 7, y + 1}, {x + 6, y - 4, x + 8, y - 1}};
+    const RECT strokes[]{{x, y, x + 2, y + 3},
+                         {x + 1, y + 1, x + 3, y + 4},
+                         {x + 3, y - 1, x + 5, y + 3},
+                         {x + 5, y - 3, x + 7, y + 1},
+                         {x + 6, y - 4, x + 8, y - 1}};
     HBRUSH brush = CreateSolidBrush(GetTextColor(dc));
     for (const RECT& stroke : strokes)
         FillRect(dc, &stroke, brush);
@@ -143,7 +151,9 @@ void drawArrow(HDC dc, RECT row) {
 
 void drawTextItem(HDC dc, const MenuItem& item, RECT row, bool selected) {
     FillRect(dc, &row, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_MENU));
-    SetTextColor(dc, GetSysColor(!item.IsEnabled() ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+    SetTextColor(dc, GetSysColor(!item.IsEnabled() ? COLOR_GRAYTEXT
+                                 : selected        ? COLOR_HIGHLIGHTTEXT
+                                                   : COLOR_MENUTEXT));
     if (item.state & MFS_CHECKED)
         drawCheck(dc, row);
     const auto [label, shortcut] = labelAndShortcut(item.text);
@@ -195,18 +205,23 @@ LRESULT onPaint(HWND popup) {
 
 LRESULT PopupMenuProcedure(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: return onNcCreate(popup, wParam, lParam);
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: return onPaint(popup);
-    default: return DefWindowProc(popup, message, wParam, lParam);
+    case WM_NCCREATE:
+        return onNcCreate(popup, wParam, lParam);
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        return onPaint(popup);
+    default:
+        return DefWindowProc(popup, message, wParam, lParam);
     }
 }
 
 HWND CreateMenuWindow(HMENU menu, HWND owner) {
     MenuWindowCreation creation{menu, owner};
-    HWND popup = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "#32768", "", WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                                owner, nullptr, nullptr, &creation);
+    HWND popup = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "#32768", "", WS_POPUP | WS_CLIPSIBLINGS, 0,
+                                0, 0, 0, owner, nullptr, nullptr, &creation);
     MenuWindowState* state = stateOf(popup);
     if (!state)
         return nullptr;
@@ -263,11 +278,13 @@ void SelectMenuItem(HWND popup, int index) {
 
 BOOL GetMenuItemRect(HWND, HMENU menu, UINT position, RECT* rect) {
     HWND showing = nullptr;
-    EnumWindows([&](HWND hwnd, LPARAM) {
-        if (stateOf(hwnd) && MenuOfWindow(hwnd) == menu && IsWindowVisible(hwnd))
-            showing = hwnd;
-        return showing ? FALSE : TRUE;
-    }, 0);
+    EnumWindows(
+        [&](HWND hwnd, LPARAM) {
+            if (stateOf(hwnd) && MenuOfWindow(hwnd) == menu && IsWindowVisible(hwnd))
+                showing = hwnd;
+            return showing ? FALSE : TRUE;
+        },
+        0);
     if (!showing || !rect || position >= UINT(GetMenuItemCount(menu)))
         return FALSE;
     *rect = MenuItemScreenRect(showing, int(position));

@@ -2,8 +2,8 @@
 // left of the title bar or by Alt+Space, with the items that make no sense for the window's
 // present state greyed.
 
-#include "platform/controls/MenuTracking.h"
 #include "platform/controls/Menu.h"
+#include "platform/controls/MenuTracking.h"
 #include "platform/message/MessageApi.h"
 #include "platform/window/FrameGeometry.h"
 #include "platform/window/Internals.h"

@@ -15,12 +15,14 @@ class ControlPictures : public ControlDesktop {};
 
 HWND topPopup() {
     HWND found = nullptr;
-    EnumWindows([&](HWND hwnd, LPARAM) {
-        char name[16] = {};
-        GetClassName(hwnd, name, sizeof name);
-        found = std::string(name) == "#32768" ? hwnd : nullptr;
-        return found ? FALSE : TRUE;
-    }, 0);
+    EnumWindows(
+        [&](HWND hwnd, LPARAM) {
+            char name[16] = {};
+            GetClassName(hwnd, name, sizeof name);
+            found = std::string(name) == "#32768" ? hwnd : nullptr;
+            return found ? FALSE : TRUE;
+        },
+        0);
     return found;
 }
 
@@ -44,11 +46,13 @@ TEST_F(ControlPictures, AMessageBox) {
         shot = host.ComposeWindow(GetActiveWindow());
         host.TypeKey(VK_RETURN);
     });
-    EXPECT_EQ(MessageBox(form,
-                         "Floating point division by zero: the effective width of the footing is zero, so no bearing "
-                         "resistance can be computed.",
-                         "Fundara", MB_OK | MB_ICONERROR),
-              IDOK);
+    EXPECT_EQ(
+        MessageBox(
+            form,
+            "Floating point division by zero: the effective width of the footing is zero, so no bearing "
+            "resistance can be computed.",
+            "Fundara", MB_OK | MB_ICONERROR),
+        IDOK);
     EXPECT_TRUE(MatchesReference(shot, "controls-message-box", fontTolerance));
 }
 
@@ -62,7 +66,10 @@ TEST_F(ControlPictures, APopupMenuWithASelectedItem) {
     AppendMenu(menu, MF_POPUP, UINT_PTR(submenu), "E&xport");
     AppendMenu(menu, MF_STRING | MF_GRAYED, 13, "&Undo");
     Bitmap shot;
-    host.WhenIdle([&] { host.TypeKey(VK_DOWN); host.TypeKey(VK_DOWN); });
+    host.WhenIdle([&] {
+        host.TypeKey(VK_DOWN);
+        host.TypeKey(VK_DOWN);
+    });
     host.WhenIdle([&] {
         shot = host.ComposeWindow(topPopup());
         host.TypeKey(VK_ESCAPE);

@@ -55,12 +55,14 @@ protected:
 
 int CountWindowsOfClass(const char* name) {
     int count = 0;
-    EnumWindows([&](HWND hwnd, LPARAM) {
-        char className[32] = {};
-        GetClassName(hwnd, className, sizeof className);
-        count += std::string(className) == name ? 1 : 0;
-        return TRUE;
-    }, 0);
+    EnumWindows(
+        [&](HWND hwnd, LPARAM) {
+            char className[32] = {};
+            GetClassName(hwnd, className, sizeof className);
+            count += std::string(className) == name ? 1 : 0;
+            return TRUE;
+        },
+        0);
     return count;
 }
 
@@ -72,27 +74,64 @@ struct Choosing {
 
 TEST_F(Menus, KeysAndTheMouseChooseACommand) {
     const std::vector<Choosing> cases{
-        {"Down, Down, Enter", {[this] { Keys({VK_DOWN, VK_DOWN, VK_RETURN}); }}, Save},
-        {"Up goes round to the last", {[this] { Keys({VK_UP, VK_RETURN}); }}, Close},
+        {"Down, Down, Enter",
+         {[this] {
+             Keys({VK_DOWN, VK_DOWN, VK_RETURN});
+         }},
+         Save},
+        {"Up goes round to the last",
+         {[this] {
+             Keys({VK_UP, VK_RETURN});
+         }},
+         Close},
         {"the separator is skipped; Right opens the submenu on its first item",
-         {[this] { Keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}); }, [this] { Keys({VK_DOWN, VK_RETURN}); }}, Bmp},
+         {[this] {
+              Keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT});
+          },
+          [this] {
+              Keys({VK_DOWN, VK_RETURN});
+          }},
+         Bmp},
         {"Left closes the submenu again",
-         {[this] { Keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}); }, [this] { Keys({VK_LEFT, VK_UP, VK_RETURN}); }}, Save},
-        {"mnemonics open submenus and choose", {[this] { host.TypeText("x"); }, [this] { host.TypeText("b"); }}, Bmp},
-        {"Escape in a submenu closes it alone", {[this] { host.TypeText("x"); }, [this] {
-             host.TypeKey(VK_ESCAPE);
-             host.TypeText("s");
-         }}, Save},
-        {"Escape cancels", {[this] { Keys({VK_DOWN, VK_ESCAPE}); }}, 0},
-        {"a grey item is not chosen", {[this] { Keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_ESCAPE}); }}, 0},
+         {[this] {
+              Keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT});
+          },
+          [this] {
+              Keys({VK_LEFT, VK_UP, VK_RETURN});
+          }},
+         Save},
+        {"mnemonics open submenus and choose",
+         {[this] { host.TypeText("x"); }, [this] { host.TypeText("b"); }},
+         Bmp},
+        {"Escape in a submenu closes it alone",
+         {[this] { host.TypeText("x"); },
+          [this] {
+              host.TypeKey(VK_ESCAPE);
+              host.TypeText("s");
+          }},
+         Save},
+        {"Escape cancels",
+         {[this] {
+             Keys({VK_DOWN, VK_ESCAPE});
+         }},
+         0},
+        {"a grey item is not chosen",
+         {[this] {
+             Keys({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN, VK_ESCAPE});
+         }},
+         0},
         {"a click", {[this] { host.Click(Item(menu, 1)); }}, Save},
-        {"a click on a grey item keeps the menu open", {[this] { host.Click(Item(menu, 4)); }, [this] {
-             host.Click(Item(menu, 5));
-         }}, Close},
-        {"hovering opens the submenu, then a click in it", {[this] { host.MoveMouse(Item(menu, 3)); },
-                                                              [this] { host.Click(Item(exportMenu, 0)); }},
+        {"a click on a grey item keeps the menu open",
+         {[this] { host.Click(Item(menu, 4)); }, [this] { host.Click(Item(menu, 5)); }},
+         Close},
+        {"hovering opens the submenu, then a click in it",
+         {[this] { host.MoveMouse(Item(menu, 3)); }, [this] { host.Click(Item(exportMenu, 0)); }},
          Png},
-        {"a click elsewhere cancels", {[this] { host.Click({20, 900}); }}, 0},
+        {"a click elsewhere cancels",
+         {[this] {
+             host.Click({20, 900});
+         }},
+         0},
     };
     for (const Choosing& c : cases) {
         SCOPED_TRACE(c.what);
