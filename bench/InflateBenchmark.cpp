@@ -24,8 +24,9 @@ const Corpus& Get(const std::string& name) {
     static const std::map<std::string, Corpus> corpora = [] {
         constexpr std::size_t size = 10u << 20;
         std::map<std::string, Corpus> all;
-        for (auto& [kind, data] : {std::pair{"text", test::TextLike(size)}, std::pair{"binary", test::BinaryLike(size)},
-                                   std::pair{"bitmap", test::BitmapLike(size)}})
+        for (auto& [kind, data] :
+             {std::pair{"text", test::TextLike(size)}, std::pair{"binary", test::BinaryLike(size)},
+              std::pair{"bitmap", test::BitmapLike(size)}})
             all[kind] = {data, test::ZlibDeflate(data, Z_DEFAULT_COMPRESSION, Z_DEFAULT_STRATEGY)};
         return all;
     }();
@@ -79,7 +80,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
+            // With repetitions, the median stands for the corpus; other aggregates are no throughput.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const std::string name = run.run_name.function_name;
             const auto slash = name.find('/');
             throughput_[name.substr(slash + 1)][name.substr(0, slash)] = run.counters.at("bytes_per_second");
         }
@@ -87,8 +91,8 @@ public:
     void Finalize() override {
         std::printf("\n%-8s %12s %12s %8s\n", "corpus", "ours MB/s", "zlib MB/s", "ratio");
         for (auto& [corpus, byKind] : throughput_)
-            std::printf("%-8s %12.0f %12.0f %8.2f\n", corpus.c_str(), byKind["ours"] / 1e6, byKind["zlib"] / 1e6,
-                        byKind["ours"] / byKind["zlib"]);
+            std::printf("%-8s %12.0f %12.0f %8.2f\n", corpus.c_str(), byKind["ours"] / 1e6,
+                        byKind["zlib"] / 1e6, byKind["ours"] / byKind["zlib"]);
         ConsoleReporter::Finalize();
     }
 

@@ -1,8 +1,7 @@
 // Any bytes as a skin file: archive, decryption (password "secret"), inflater, record chain and
 // bitmaps. Reading must succeed or throw the program's error, nothing else.
-#include "skin/Tsk2SkinFileReader.h"
-
 #include "platform/Exception.h"
+#include "skin/Tsk2SkinFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

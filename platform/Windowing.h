@@ -4,6 +4,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/clipboard/ClipboardApi.h"
+#include "platform/gdi/RegionApi.h"
 #include "platform/hook/CbtHook.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputApi.h"

@@ -11,9 +11,10 @@ void BitReader::Refill() {
         return;
     }
     // Keep the word the bit buffer came from in front of the unread bytes.
-    const uint8_t* keepFrom = std::max(position_ - 4, static_cast<const uint8_t*>(buffer_.data()));
+    const std::size_t offset = std::size_t(cursor_.position - buffer_.data());
+    const uint8_t* keepFrom = buffer_.data() + (offset > 4 ? offset - 4 : 0);
     const std::size_t kept = std::size_t(end_ - keepFrom);
-    const std::size_t behind = std::size_t(position_ - keepFrom);
+    const std::size_t behind = std::size_t(cursor_.position - keepFrom);
     std::memmove(buffer_.data(), keepFrom, kept);
     uint8_t* fill = buffer_.data() + kept;
     const uint8_t* limit = buffer_.data() + 4 + BufferSize;
@@ -22,37 +23,40 @@ void BitReader::Refill() {
         fill += got;
         exhausted_ = got == 0;
     }
-    std::fill(fill, fill + 8, uint8_t(0));
-    position_ = buffer_.data() + behind;
+    std::fill(fill, fill + 16, uint8_t(0));
+    cursor_.position = buffer_.data() + behind;
+    cursor_.Reload();
     end_ = fill;
 }
 
 void BitReader::CheckNotPastEnd() const {
-    if (position_ > end_ && count_ < 8 * unsigned(position_ - end_))
+    if (cursor_.position > end_ && cursor_.count < 8 * unsigned(cursor_.position - end_))
         throw InflateError("the stream ends in the middle of a code");
 }
 
 void BitReader::AlignToByte() {
-    Drop(count_ % 8);
+    Drop(cursor_.count % 8);
     CheckNotPastEnd();
     // The whole bytes left in the bit buffer are the last bytes before the read position.
-    position_ -= count_ / 8;
-    bits_ = 0;
-    count_ = 0;
+    cursor_.position -= cursor_.count / 8;
+    cursor_.bits = 0;
+    cursor_.count = 0;
+    cursor_.Reload();
 }
 
 void BitReader::ReadBytes(uint8_t* out, std::size_t count) {
     for (;;) {
-        const std::size_t piece = std::min(count, std::size_t(end_ - position_));
-        std::memcpy(out, position_, piece);
+        const std::size_t piece = std::min(count, std::size_t(end_ - cursor_.position));
+        std::memcpy(out, cursor_.position, piece);
         out += piece;
-        position_ += piece;
+        cursor_.position += piece;
+        cursor_.Reload();
         count -= piece;
-        if (end_ - position_ < 4)
+        if (end_ - cursor_.position < 4)
             Refill();
         if (count == 0)
             return;
-        if (position_ == end_)
+        if (cursor_.position == end_)
             throw InflateError("the stream ends inside a stored block");
     }
 }

@@ -34,11 +34,8 @@ struct FixedTrees {
         std::fill(lengths.begin() + 256, lengths.begin() + 280, uint8_t(7));
         std::fill(lengths.begin() + 280, lengths.end(), uint8_t(8));
         literals.Build(lengths.data(), 0, 288, FirstLengthSymbol, LengthExtraBits.data());
-        const std::array<uint8_t, 32> distanceLengths = [] {
-            std::array<uint8_t, 32> all{};
-            all.fill(5);
-            return all;
-        }();
+        std::array<uint8_t, 32> distanceLengths;
+        distanceLengths.fill(5);
         distances.Build(distanceLengths.data(), 0, 32, 0, DistanceExtraBits.data());
     }
 };
@@ -48,9 +45,40 @@ const FixedTrees& Fixed() {
     return trees;
 }
 
-void Require(bool condition, const char* problem) {
-    if (!condition)
-        throw InflateError(problem);
+[[noreturn, gnu::cold, gnu::noinline]] void Fail(const char* problem) {
+    throw InflateError(problem);
+}
+
+// The one check of the data: every broken invariant of a stream ends here.
+inline void Require(bool condition, const char* problem) {
+    if (!condition) [[unlikely]]
+        Fail(problem);
+}
+
+// The tables of one block's codes, with the masks that take an index from peeked bits.
+struct Codes {
+    const uint32_t* literals;
+    uint32_t literalMask;
+    const uint32_t* distances;
+    uint32_t distanceMask;
+};
+
+// What a match may reach back to: the window's start and the bytes written out before it.
+struct History {
+    const uint8_t* start;
+    std::size_t produced;
+};
+
+template <typename Bits> unsigned DecodeDistance(Bits& bits, const Codes& codes) {
+    const uint64_t peeked = bits.Peek();
+    const uint32_t entry = codes.distances[uint32_t(peeked) & codes.distanceMask];
+    Require(entry != THuffmanTree::NoCode, "distance code not in the code");
+    const unsigned symbol = entry & 0xFFFF;
+    Require(symbol < DistanceSymbols, "distance symbol 30 or 31");
+    const unsigned codeLength = (entry >> 16) & 0xFF;
+    const unsigned extra = entry >> 24;
+    bits.Drop(codeLength + extra);
+    return DistanceBase[symbol] + (uint32_t(peeked >> codeLength) & Mask(extra));
 }
 
 class Inflater {
@@ -61,10 +89,17 @@ public:
         for (;;) {
             const bool final = reader_.GetBits(1) != 0;
             switch (reader_.GetBits(2)) {
-            case 0: StoredBlock(); break;
-            case 1: DecodeData(Fixed().literals, Fixed().distances); break;
-            case 2: DynamicBlock(); break;
-            default: throw InflateError("block type 3");
+            case 0:
+                StoredBlock();
+                break;
+            case 1:
+                DecodeData(Fixed().literals, Fixed().distances);
+                break;
+            case 2:
+                DynamicBlock();
+                break;
+            default:
+                throw InflateError("block type 3");
             }
             if (final) {
                 reader_.CheckNotPastEnd();
@@ -79,7 +114,6 @@ private:
     void DynamicBlock();
     void ReadCodeLengths(uint8_t* lengths, unsigned total);
     void DecodeData(const THuffmanTree& literals, const THuffmanTree& distances);
-    unsigned DecodeDistance(const THuffmanTree& distances);
 
     void WriteHalf() {
         reader_.CheckNotPastEnd();
@@ -102,7 +136,7 @@ void Inflater::StoredBlock() {
     std::size_t length = platform::LoadU16(header);
     while (length > 0) {
         const std::size_t piece = std::min({length, BitReader::BufferSize, window_.Room()});
-        reader_.ReadBytes(window_.Free(), piece);
+        reader_.ReadBytes(window_.WritePosition(), piece);
         window_.Advance(piece);
         length -= piece;
         if (window_.Full())
@@ -151,51 +185,74 @@ void Inflater::ReadCodeLengths(uint8_t* lengths, unsigned total) {
     }
 }
 
-void Inflater::DecodeData(const THuffmanTree& literals, const THuffmanTree& distances) {
-    const uint32_t* table = literals.Table();
-    const uint32_t mask = Mask(unsigned(literals.MaxLength()));
-    for (;;) {
-        const uint64_t peeked = reader_.Peek();
-        const uint32_t entry = table[uint32_t(peeked) & mask];
-        Require(entry != THuffmanTree::NoCode, "literal/length code not in the code");
-        const unsigned symbol = entry & 0xFFFF;
-        const unsigned codeLength = (entry >> 16) & 0xFF;
-        if (symbol < EndOfBlock) {
-            reader_.Drop(codeLength);
-            window_.Put(uint8_t(symbol));
-        } else if (symbol == EndOfBlock) {
-            reader_.Drop(codeLength);
-            return;
+// Decodes one literal, match or end of block from `bits` (the checked reader or an unchecked
+// cursor) into `out`; returns false at the end of the block.
+template <typename Bits>
+bool DecodeSymbol(Bits& bits, const Codes& codes, const History history, uint8_t*& out) {
+    const uint64_t peeked = bits.Peek();
+    const uint32_t entry = codes.literals[uint32_t(peeked) & codes.literalMask];
+    Require(entry != THuffmanTree::NoCode, "literal/length code not in the code");
+    const unsigned symbol = entry & 0xFFFF;
+    const unsigned codeLength = (entry >> 16) & 0xFF;
+    if (symbol < EndOfBlock) {
+        *out++ = uint8_t(symbol);
+        // The peek holds at least 17 more bits, a whole code: a literal that follows is decoded
+        // from them at once, without waiting for the drop.
+        const uint32_t following = codes.literals[uint32_t(peeked >> codeLength) & codes.literalMask];
+        if ((following & 0xFFFF) < EndOfBlock) {
+            *out++ = uint8_t(following);
+            bits.Drop(codeLength + ((following >> 16) & 0xFF));
         } else {
-            Require(symbol <= LongestMatchSymbol, "literal/length symbol 286 or 287");
-            const unsigned extra = entry >> 24;
-            const unsigned length = symbol == LongestMatchSymbol
-                                        ? 258
-                                        : LengthBase[symbol - FirstLengthSymbol] +
-                                              (uint32_t(peeked >> codeLength) & Mask(extra));
-            reader_.Drop(codeLength + extra);
-            Require(window_.Copy(DecodeDistance(distances), length), "distance before the start of the output");
+            bits.Drop(codeLength);
         }
+        return true;
+    }
+    if (symbol == EndOfBlock) {
+        bits.Drop(codeLength);
+        return false;
+    }
+    Require(symbol <= LongestMatchSymbol, "literal/length symbol 286 or 287");
+    const unsigned extra = entry >> 24;
+    const unsigned length = symbol == LongestMatchSymbol ? 258
+                                                         : LengthBase[symbol - FirstLengthSymbol] +
+                                                               (uint32_t(peeked >> codeLength) & Mask(extra));
+    bits.Drop(codeLength + extra);
+    const unsigned distance = DecodeDistance(bits, codes);
+    Require(distance <= history.produced + std::size_t(out - history.start),
+            "distance before the start of the output");
+    CopyMatch(out, distance, length);
+    out += length;
+    return true;
+}
+
+// While a whole symbol's input is buffered and the window has room, symbols are decoded from
+// local copies of the bit cursor and the write position, which the compiler keeps in registers;
+// the rest goes through the checked reader one symbol at a time.
+void Inflater::DecodeData(const THuffmanTree& literals, const THuffmanTree& distances) {
+    const Codes codes{literals.Table(), Mask(unsigned(literals.MaxLength())), distances.Table(),
+                      Mask(unsigned(distances.MaxLength()))};
+    for (bool more = true; more;) {
+        BitCursor cursor = reader_.Cursor();
+        uint8_t* out = window_.WritePosition();
+        const uint8_t* const inputLimit = reader_.FastLimit();
+        const uint8_t* const outputLimit = window_.FullAt();
+        const History history{window_.Start(), window_.Produced()};
+        while (more && cursor.position < inputLimit && out < outputLimit)
+            more = DecodeSymbol(cursor, codes, history, out);
+        reader_.SetCursor(cursor);
+        if (more && out < outputLimit)
+            more = DecodeSymbol(reader_, codes, history, out);
+        window_.SetWritePosition(out);
         if (window_.Full())
             WriteHalf();
     }
 }
 
-unsigned Inflater::DecodeDistance(const THuffmanTree& distances) {
-    const uint64_t peeked = reader_.Peek();
-    const uint32_t entry = distances.Lookup(uint32_t(peeked) & Mask(unsigned(distances.MaxLength())));
-    Require(entry != THuffmanTree::NoCode, "distance code not in the code");
-    const unsigned symbol = entry & 0xFFFF;
-    Require(symbol < DistanceSymbols, "distance symbol 30 or 31");
-    const unsigned codeLength = (entry >> 16) & 0xFF;
-    const unsigned extra = entry >> 24;
-    reader_.Drop(codeLength + extra);
-    return DistanceBase[symbol] + (uint32_t(peeked >> codeLength) & Mask(extra));
-}
-
 } // namespace
 
-void InflateOrThrow(InflateSource& input, InflateSink& output) { Inflater(input, output).Run(); }
+void InflateOrThrow(InflateSource& input, InflateSink& output) {
+    Inflater(input, output).Run();
+}
 
 bool Inflate(InflateSource& input, InflateSink& output) {
     try {

@@ -11,6 +11,7 @@
 // would misread every entry after it.
 #include "skin/SkinArchive.h"
 
+#include "platform/Exception.h"
 #include "platform/LittleEndian.h"
 #include "skin/InflateStreams.h"
 #include "skin/Inflater.h"
@@ -34,13 +35,18 @@ constexpr std::size_t CentralEntrySize = 46;
 constexpr std::size_t LocalHeaderSize = 30;
 constexpr std::size_t EncryptionHeaderSize = 12;
 
+class BrokenArchive : public platform::Exception {
+public:
+    BrokenArchive() : platform::Exception("archive field outside the file") {}
+};
+
 // Bytes of the archive that must be there; anything outside is a broken archive.
 class ArchiveBytes {
 public:
     explicit ArchiveBytes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
     std::span<const uint8_t> At(std::size_t offset, std::size_t count) const {
         if (offset > bytes_.size() || count > bytes_.size() - offset)
-            throw InflateError("archive field outside the file");
+            throw BrokenArchive();
         return bytes_.subspan(offset, count);
     }
     std::span<const uint8_t> From(std::size_t offset) const {
@@ -53,7 +59,8 @@ private:
 };
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -99,11 +106,12 @@ ExtractResult InflateEntry(const ArchiveBytes& archive, std::span<const uint8_t>
     TraditionalCipher cipher(password);
     uint8_t last = 0;
     if (data.size() < EncryptionHeaderSize)
-        throw InflateError("encryption header outside the file");
+        throw BrokenArchive();
     for (uint8_t byte : data.first(EncryptionHeaderSize))
         last = cipher.Decrypt(byte);
     // Archivers that write the sizes after the data (flag bit 3) check against the time instead.
-    const uint8_t check = (flags & 8u) ? uint8_t(LoadU16(&entry[12]) >> 8) : uint8_t(LoadU32(&entry[16]) >> 24);
+    const uint8_t check =
+        (flags & 8u) ? uint8_t(LoadU16(&entry[12]) >> 8) : uint8_t(LoadU32(&entry[16]) >> 24);
     if (last != check)
         return ExtractBadPassword;
     std::vector<uint8_t> plain(data.begin() + EncryptionHeaderSize, data.end());
@@ -128,7 +136,7 @@ ExtractResult ExtractSkinEntry(std::span<const uint8_t> bytes, const std::string
     try {
         if (!IsSkinArchive(archive) || !(entry = FindEntry(archive, entryName)))
             return ExtractFailed;
-    } catch (const InflateError&) {
+    } catch (const BrokenArchive&) {
         return ExtractFailed;
     }
     const std::size_t recorded = LoadU32(&(*entry)[24]);

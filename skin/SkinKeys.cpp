@@ -1,8 +1,7 @@
 #include "skin/SkinKeys.h"
 
-#include "skin/Tsk2SkinFileReader.h"
-
 #include <algorithm>
+#include <cctype>
 
 namespace fundara::skin {
 
@@ -102,14 +101,27 @@ const std::array<SkinKey, SkinKeyCount> SkinKeys = {{
     {"SKIN2_TABCONTROLTRANS", SkinKeyKind::Flag},
 }};
 
-std::string_view KeyName(SkinColor key) { return SkinKeys[std::size_t(FirstColor + int(key))].name; }
-std::string_view KeyName(SkinBitmap key) { return SkinKeys[std::size_t(FirstBitmap + int(key))].name; }
-std::string_view KeyName(SkinInteger key) { return SkinKeys[std::size_t(FirstInteger + int(key))].name; }
-std::string_view KeyName(SkinFlag key) { return SkinKeys[std::size_t(FirstFlag + int(key))].name; }
+std::string_view KeyName(SkinColor key) {
+    return SkinKeys[std::size_t(FirstColor + int(key))].name;
+}
+std::string_view KeyName(SkinBitmap key) {
+    return SkinKeys[std::size_t(FirstBitmap + int(key))].name;
+}
+std::string_view KeyName(SkinInteger key) {
+    return SkinKeys[std::size_t(FirstInteger + int(key))].name;
+}
+std::string_view KeyName(SkinFlag key) {
+    return SkinKeys[std::size_t(FirstFlag + int(key))].name;
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
+}
 
 const SkinKey* FindSkinKey(std::string_view name) {
-    const auto found =
-        std::find_if(SkinKeys.begin(), SkinKeys.end(), [name](const SkinKey& key) { return SameKey(key.name, name); });
+    const auto found = std::find_if(SkinKeys.begin(), SkinKeys.end(),
+                                    [name](const SkinKey& key) { return SameKey(key.name, name); });
     return found == SkinKeys.end() ? nullptr : &*found;
 }
 

@@ -120,6 +120,9 @@ std::string_view KeyName(SkinBitmap key);
 std::string_view KeyName(SkinInteger key);
 std::string_view KeyName(SkinFlag key);
 
+// Whether two key names are equal without regard to case.
+bool SameKey(std::string_view a, std::string_view b);
+
 // The key of that name (any letter case), or none.
 const SkinKey* FindSkinKey(std::string_view name);
 

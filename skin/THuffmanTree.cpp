@@ -23,7 +23,8 @@ constexpr std::array<uint8_t, 256> ReversedBytes = [] {
 
 // The low `length` bits of `code`, in reverse order.
 uint32_t Reverse(uint32_t code, int length) {
-    const uint32_t reversed16 = (uint32_t(ReversedBytes[code & 0xFF]) << 8) | ReversedBytes[(code >> 8) & 0xFF];
+    const uint32_t reversed16 =
+        (uint32_t(ReversedBytes[code & 0xFF]) << 8) | ReversedBytes[(code >> 8) & 0xFF];
     return reversed16 >> (16 - length);
 }
 
@@ -39,28 +40,51 @@ std::array<uint32_t, 16> FirstCodes(std::array<uint32_t, 16> lengthCount, int le
     return nextCode;
 }
 
+// Lists the symbols in canonical order: by code length, then by symbol.
+void SortByLength(const uint8_t* lengths, int count, const std::array<uint32_t, 16>& lengthCount,
+                  uint16_t* sorted) {
+    std::array<uint32_t, 16> position{};
+    for (std::size_t length = 2; length < 16; ++length)
+        position[length] = position[length - 1] + lengthCount[length - 1];
+    for (int symbol = 0; symbol < count; ++symbol)
+        if (lengths[symbol] != 0)
+            sorted[position[lengths[symbol]]++] = uint16_t(symbol);
+}
+
 } // namespace
 
-void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int firstExtra, const uint8_t* extraBits) {
+// The table grows by doubling: once the codes of one length are placed in a table of 2^length
+// entries, copying it behind itself places each of them at every index whose low bits it fills.
+// That makes every entry one store or part of one copy, which matters as each dynamic block builds
+// its tables anew. Indices no code reaches keep the NoCode the table started with.
+void THuffmanTree::Build(const uint8_t* lengths, int start, int count, int firstExtra,
+                         const uint8_t* extraBits) {
     std::array<uint32_t, 16> lengthCount{};
+    std::array<uint16_t, 320> byLength{};
+    if (count > int(byLength.size()))
+        std::abort(); // the callers only pass counts and lengths their alphabet allows
     maxLength_ = 0;
     for (int i = 0; i < count; ++i) {
         const int length = lengths[start + i];
         if (length > lengthLimit_)
-            std::abort(); // the callers only pass lengths their alphabet allows
+            std::abort();
         ++lengthCount[std::size_t(length)];
         maxLength_ = std::max(maxLength_, length);
     }
-    table_.assign(std::size_t(1) << maxLength_, NoCode);
+    SortByLength(lengths + start, count, lengthCount, byLength.data());
+    table_.resize(std::size_t(1) << maxLength_);
+    table_[0] = NoCode;
     std::array<uint32_t, 16> nextCode = FirstCodes(lengthCount, lengthLimit_);
-    for (int symbol = 0; symbol < count; ++symbol) {
-        const int length = lengths[start + symbol];
-        if (length == 0)
-            continue;
-        const uint32_t extra = symbol >= firstExtra ? extraBits[symbol - firstExtra] : 0;
-        const uint32_t entry = uint32_t(symbol) | (uint32_t(length) << 16) | (extra << 24);
-        for (std::size_t r = Reverse(nextCode[std::size_t(length)]++, length); r < table_.size(); r += 1u << length)
-            table_[r] = entry;
+    std::size_t filled = 1;
+    for (std::size_t length = 1, next = 0; length <= std::size_t(maxLength_); ++length) {
+        std::copy_n(table_.begin(), filled, table_.begin() + long(filled));
+        filled *= 2;
+        for (uint32_t k = 0; k < lengthCount[length]; ++k) {
+            const int symbol = byLength[next++];
+            const uint32_t extra = symbol >= firstExtra ? extraBits[symbol - firstExtra] : 0;
+            table_[Reverse(nextCode[length]++, int(length))] =
+                uint32_t(symbol) | uint32_t(length << 16) | (extra << 24);
+        }
     }
 }
 

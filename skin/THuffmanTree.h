@@ -24,7 +24,6 @@ public:
     uint32_t Lookup(uint32_t index) const { return table_[index]; }
     const uint32_t* Table() const { return table_.data(); }
     int MaxLength() const { return maxLength_; }
-    int LengthLimit() const { return lengthLimit_; }
 
 private:
     int lengthLimit_;

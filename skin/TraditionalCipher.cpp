@@ -19,7 +19,9 @@ constexpr std::array<uint32_t, 256> CrcTable = [] {
 
 } // namespace
 
-uint32_t Crc32Update(uint32_t crc, uint8_t byte) { return CrcTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8); }
+uint32_t Crc32Update(uint32_t crc, uint8_t byte) {
+    return CrcTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+}
 
 TraditionalCipher::TraditionalCipher(std::string_view password) {
     for (char c : password)

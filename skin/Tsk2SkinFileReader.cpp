@@ -5,9 +5,9 @@
 #include "skin/Sk2RecordFile.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinError.h"
+#include "skin/SkinKeys.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -19,14 +19,13 @@ namespace {
 constexpr const char* EntryName = "SKINDATA.SK2";
 // Bitmaps of one skin together; a skin file holds at most a few dozen small ones, and records
 // may share data, so a small file could otherwise ask for many large pictures.
-constexpr int64_t MaxSkinPixels = int64_t(1) << 26;
+constexpr int64_t MaxSkinPixels = int64_t(1) << 24;
 
-std::vector<uint8_t> Extracted(ExtractResult result, std::vector<uint8_t> entry) {
+void ThrowUnlessExtracted(ExtractResult result) {
     if (result == ExtractBadPassword)
         throw SkinError(WrongPassword);
     if (result != ExtractOk)
         throw SkinError(FailedToReadSkinFile);
-    return entry;
 }
 
 // An integer record holds up to four bytes, least significant first.
@@ -61,19 +60,16 @@ std::optional<int32_t> ValueOf(const std::vector<std::string>& lines, std::strin
 
 } // namespace
 
-bool SameKey(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
 Tsk2SkinFileReader::Tsk2SkinFileReader(const std::string& fileName, const std::string& password) {
     std::vector<uint8_t> entry;
-    ReadRecords(Extracted(ExtractSkinEntry(fileName, EntryName, entry, password), std::move(entry)));
+    ThrowUnlessExtracted(ExtractSkinEntry(fileName, EntryName, entry, password));
+    ReadRecords(entry);
 }
 
 Tsk2SkinFileReader::Tsk2SkinFileReader(std::span<const uint8_t> archive, const std::string& password) {
     std::vector<uint8_t> entry;
-    ReadRecords(Extracted(ExtractSkinEntry(archive, EntryName, entry, password), std::move(entry)));
+    ThrowUnlessExtracted(ExtractSkinEntry(archive, EntryName, entry, password));
+    ReadRecords(entry);
 }
 
 void Tsk2SkinFileReader::ReadRecords(std::span<const uint8_t> file) {
@@ -81,10 +77,18 @@ void Tsk2SkinFileReader::ReadRecords(std::span<const uint8_t> file) {
     for (const Sk2Record& record : ReadSk2Records(file)) {
         const std::string prefix = record.name + "=";
         switch (Sk2RecordType(record.type)) {
-        case Sk2RecordType::Bitmap: AddBitmap(record, pixels); break;
-        case Sk2RecordType::Integer: integers_.push_back(prefix + std::to_string(IntegerOf(record.data))); break;
-        case Sk2RecordType::Flag: flags_.push_back(prefix + std::to_string(ByteOf(record.data))); break;
-        case Sk2RecordType::String: strings_.push_back(prefix + std::string(record.data.begin(), record.data.end())); break;
+        case Sk2RecordType::Bitmap:
+            AddBitmap(record, pixels);
+            break;
+        case Sk2RecordType::Integer:
+            integers_.push_back(prefix + std::to_string(IntegerOf(record.data)));
+            break;
+        case Sk2RecordType::Flag:
+            flags_.push_back(prefix + std::to_string(ByteOf(record.data)));
+            break;
+        case Sk2RecordType::String:
+            strings_.push_back(prefix + std::string(record.data.begin(), record.data.end()));
+            break;
         }
     }
 }
@@ -111,7 +115,9 @@ int32_t Tsk2SkinFileReader::GetIntegerValue(std::string_view name) const {
     return ValueOf(integers_, name).value_or(-1);
 }
 
-bool Tsk2SkinFileReader::GetFlagValue(std::string_view name) const { return ValueOf(flags_, name).value_or(0) != 0; }
+bool Tsk2SkinFileReader::GetFlagValue(std::string_view name) const {
+    return ValueOf(flags_, name).value_or(0) != 0;
+}
 
 void Tsk2SkinFileReader::SetTransparentColor(platform::COLORREF color) {
     for (auto& [name, bitmap] : bitmaps_) {

@@ -49,7 +49,4 @@ private:
     std::vector<std::string> strings_;
 };
 
-// Whether two key names are equal without regard to case.
-bool SameKey(std::string_view a, std::string_view b);
-
 } // namespace fundara::skin

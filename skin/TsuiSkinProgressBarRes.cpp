@@ -7,8 +7,8 @@ void TsuiSkinProgressBarRes::Refresh() {
     Free(vertParts_);
     if (!Reader() || !Reader()->Ready())
         return;
-    constexpr SkinBitmap parts[] = {SkinBitmap::ProgressBar1, SkinBitmap::ProgressBar2, SkinBitmap::ProgressBar3,
-                                    SkinBitmap::ProgressBar4};
+    constexpr SkinBitmap parts[] = {SkinBitmap::ProgressBar1, SkinBitmap::ProgressBar2,
+                                    SkinBitmap::ProgressBar3, SkinBitmap::ProgressBar4};
     for (std::size_t k = 0; k < 4; ++k) {
         horzParts_[k] = CopyOf(Reader()->GetBitmap(parts[k]));
         vertParts_[k] = Turned(*horzParts_[k], platform::Turn::QuarterCounterClockwise);

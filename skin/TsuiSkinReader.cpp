@@ -1,13 +1,15 @@
 #include "skin/TsuiSkinReader.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace fundara::skin {
 
 void TsuiSkinReader::Load(const std::string& fileName, const std::string& password) {
     fileReader_.reset();
     ready_ = false;
-    if (std::filesystem::exists(fileName)) {
+    std::error_code unreadable;
+    if (std::filesystem::exists(fileName, unreadable)) {
         fileReader_ = std::make_unique<Tsk2SkinFileReader>(fileName, password);
         Prepare();
         ready_ = true;
@@ -37,6 +39,8 @@ const platform::Bitmap* TsuiSkinReader::GetBitmap(SkinBitmap key) const {
     return fileReader_ ? fileReader_->FindBitmap(KeyName(key)) : nullptr;
 }
 
-bool TsuiSkinReader::GetFlag(SkinFlag key) const { return fileReader_ && fileReader_->GetFlagValue(KeyName(key)); }
+bool TsuiSkinReader::GetFlag(SkinFlag key) const {
+    return fileReader_ && fileReader_->GetFlagValue(KeyName(key));
+}
 
 } // namespace fundara::skin

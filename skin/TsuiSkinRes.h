@@ -26,7 +26,8 @@ protected:
     using OwnedBitmap = std::unique_ptr<platform::Bitmap>;
 
     // The bitmap at a 1-based index, or none.
-    template <std::size_t N> static const platform::Bitmap* At(const std::array<OwnedBitmap, N>& bitmaps, int index) {
+    template <std::size_t N>
+    static const platform::Bitmap* At(const std::array<OwnedBitmap, N>& bitmaps, int index) {
         if (index < 1 || std::size_t(index) > N)
             std::abort(); // an index outside the group is the caller's fault
         return bitmaps[std::size_t(index - 1)].get();
@@ -37,7 +38,8 @@ protected:
     }
     // A copy of the bitmap, or an empty 24-bit one when there is none.
     static OwnedBitmap CopyOf(const platform::Bitmap* bitmap) {
-        return std::make_unique<platform::Bitmap>(bitmap ? *bitmap : platform::Bitmap(0, 0, platform::PixelFormat::Bits24));
+        return std::make_unique<platform::Bitmap>(
+            bitmap ? *bitmap : platform::Bitmap(0, 0, platform::PixelFormat::Bits24));
     }
     static OwnedBitmap Turned(const platform::Bitmap& bitmap, platform::Turn turn) {
         auto turned = std::make_unique<platform::Bitmap>(bitmap);

@@ -13,8 +13,12 @@ public:
     void Refresh() override;
 
     const platform::Bitmap* LineImages(int orientation) const { return At(lineImages_, orientation + 1); }
-    const platform::Bitmap* FirstTabImages(int orientation) const { return At(firstTabImages_, orientation + 1); }
-    const platform::Bitmap* SecondTabImages(int orientation) const { return At(secondTabImages_, orientation + 1); }
+    const platform::Bitmap* FirstTabImages(int orientation) const {
+        return At(firstTabImages_, orientation + 1);
+    }
+    const platform::Bitmap* SecondTabImages(int orientation) const {
+        return At(secondTabImages_, orientation + 1);
+    }
 
 private:
     static void FillOrientations(Orientations& images, OwnedBitmap upright);

@@ -1,5 +1,4 @@
 #include "platform/clipboard/ClipboardApi.h"
-
 #include "platform/host/Host.h"
 #include "platform/text/TextEncoding.h"
 
@@ -22,7 +21,9 @@ ClipboardState& state() {
     return clipboard;
 }
 
-bool isText(UINT format) { return format == CF_TEXT || format == CF_UNICODETEXT; }
+bool isText(UINT format) {
+    return format == CF_TEXT || format == CF_UNICODETEXT;
+}
 
 // The block's contents up to the first NUL unit (or its end, when a careless caller left none).
 template <typename Unit> std::basic_string<Unit> readUnits(HGLOBAL memory) {

@@ -27,7 +27,8 @@ struct Channel {
 
 struct Channels {
     Channel red, green, blue;
-    explicit Channels(const std::array<uint32_t, 3>& masks) : red(masks[0]), green(masks[1]), blue(masks[2]) {}
+    explicit Channels(const std::array<uint32_t, 3>& masks)
+        : red(masks[0]), green(masks[1]), blue(masks[2]) {}
     Pixel Split(uint32_t value) const {
         return (red.Expand(value) << 16) | (green.Expand(value) << 8) | blue.Expand(value);
     }
@@ -57,14 +58,17 @@ void DecodeRow(const uint8_t* src, const BmpHeader& header, const Channels& chan
         for (int x = 0; x < header.width; ++x)
             out[x] = channels.Split(LoadU32(src + 4 * x));
         return;
-    default: DecodeIndexedRow(src, header, out);
+    default:
+        DecodeIndexedRow(src, header, out);
     }
 }
 
+std::size_t RowStride(const BmpHeader& header) {
+    return (std::size_t(header.width) * std::size_t(header.bitCount) + 31) / 32 * 4;
+}
+
 void DecodeRows(std::span<const uint8_t> data, const BmpHeader& header, Bitmap& out) {
-    const std::size_t stride = (std::size_t(header.width) * std::size_t(header.bitCount) + 31) / 32 * 4;
-    if (stride * std::size_t(header.height) > data.size())
-        throw BmpError("Invalid bitmap: pixel data runs past the end of the file");
+    const std::size_t stride = RowStride(header);
     const Channels channels(header.masks);
     for (int y = 0; y < header.height; ++y) {
         const int row = header.topDown ? y : header.height - 1 - y;
@@ -91,9 +95,15 @@ void WriteHeaders(const Bitmap& bitmap, std::size_t stride, std::vector<uint8_t>
 
 Bitmap DecodeBmp(std::span<const uint8_t> file) {
     const BmpHeader header = ParseBmpHeader(file);
-    Bitmap out(header.width, header.height, header.bitCount == 32 ? PixelFormat::Bits32 : PixelFormat::Bits24);
+    const bool runLength =
+        header.compression == BmpCompression::Rle4 || header.compression == BmpCompression::Rle8;
     const auto data = file.subspan(header.dataOffset);
-    if (header.compression == BmpCompression::Rle4 || header.compression == BmpCompression::Rle8)
+    // Checked before the picture is made, so that a short file never costs a large allocation.
+    if (!runLength && RowStride(header) * std::size_t(header.height) > data.size())
+        throw BmpError("Invalid bitmap: pixel data runs past the end of the file");
+    Bitmap out(header.width, header.height,
+               header.bitCount == 32 ? PixelFormat::Bits32 : PixelFormat::Bits24);
+    if (runLength)
         DecodeBmpRle(data, header, out);
     else
         DecodeRows(data, header, out);

@@ -18,7 +18,9 @@ namespace fundara::platform {
 namespace {
 
 constexpr std::size_t FileHeaderSize = 14;
-constexpr int64_t MaxPixels = int64_t(1) << 25;
+// The program's pictures are small. The bound matters for run-length data, where a few bytes can
+// describe any size, so a tiny file could otherwise demand a huge picture.
+constexpr int64_t MaxPixels = int64_t(1) << 22;
 
 void Require(bool condition, const std::string& problem) {
     if (!condition)
@@ -34,9 +36,12 @@ bool KnownLayout(int bitCount, BmpCompression compression) {
     case BmpCompression::Rgb:
         return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
                bitCount == 32;
-    case BmpCompression::Rle8: return bitCount == 8;
-    case BmpCompression::Rle4: return bitCount == 4;
-    case BmpCompression::BitFields: return bitCount == 16 || bitCount == 32;
+    case BmpCompression::Rle8:
+        return bitCount == 8;
+    case BmpCompression::Rle4:
+        return bitCount == 4;
+    case BmpCompression::BitFields:
+        return bitCount == 16 || bitCount == 32;
     }
     return false;
 }
@@ -62,8 +67,8 @@ void ReadGeometry(const uint8_t* info, uint32_t headerSize, BmpHeader& header) {
     Require(width > 0 && height != 0, "size " + std::to_string(width) + " x " + std::to_string(height));
     header.topDown = height < 0;
     height = height < 0 ? -height : height;
-    Require(width * height <= MaxPixels, "picture of " + std::to_string(width) + " x " +
-                                             std::to_string(height) + " pixels is too large");
+    Require(width * height <= MaxPixels,
+            "picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large");
     header.width = int(width);
     header.height = int(height);
     header.compression = BmpCompression(compression);
@@ -121,7 +126,8 @@ void ReadPalette(std::span<const uint8_t> file, uint32_t headerSize, BmpHeader& 
 } // namespace
 
 BmpHeader ParseBmpHeader(std::span<const uint8_t> file) {
-    Require(file.size() >= FileHeaderSize + 4, "file of " + std::to_string(file.size()) + " bytes is too short");
+    Require(file.size() >= FileHeaderSize + 4,
+            "file of " + std::to_string(file.size()) + " bytes is too short");
     Require(file[0] == 'B' && file[1] == 'M', "no \"BM\" signature");
     const uint32_t headerSize = LoadU32(file.data() + FileHeaderSize);
     Require(KnownHeaderSize(headerSize), "unknown information header size " + std::to_string(headerSize));

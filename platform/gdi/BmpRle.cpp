@@ -22,7 +22,8 @@ public:
             const uint8_t count = Next();
             const uint8_t code = Next();
             if (count > 0)
-                Paint(count, [code, this](int i) { return nibbles_ ? (i % 2 ? code & 15 : code >> 4) : code; });
+                Paint(count,
+                      [code, this](int i) { return nibbles_ ? (i % 2 ? code & 15 : code >> 4) : code; });
             else if (!Escape(code))
                 return;
         }
@@ -32,10 +33,19 @@ private:
     // Returns false at the end of the picture.
     bool Escape(uint8_t code) {
         switch (code) {
-        case 0: x_ = 0; ++y_; return true;
-        case 1: return false;
-        case 2: x_ += Next(); y_ += Next(); return true;
-        default: Absolute(code); return true;
+        case 0:
+            x_ = 0;
+            ++y_;
+            return true;
+        case 1:
+            return false;
+        case 2:
+            x_ += Next();
+            y_ += Next();
+            return true;
+        default:
+            Absolute(code);
+            return true;
         }
     }
 

@@ -49,9 +49,15 @@ void RotateBitmap(Bitmap& bitmap, Turn turn) {
         for (int x = 0; x < width; ++x) {
             const Pixel p = bitmap.At(x, y);
             switch (turn) {
-            case Turn::QuarterCounterClockwise: result.Set(y, width - 1 - x, p); break;
-            case Turn::Half: result.Set(width - 1 - x, height - 1 - y, p); break;
-            case Turn::QuarterClockwise: result.Set(height - 1 - y, x, p); break;
+            case Turn::QuarterCounterClockwise:
+                result.Set(y, width - 1 - x, p);
+                break;
+            case Turn::Half:
+                result.Set(width - 1 - x, height - 1 - y, p);
+                break;
+            case Turn::QuarterClockwise:
+                result.Set(height - 1 - y, x, p);
+                break;
             }
         }
     }

@@ -35,7 +35,7 @@ public:
     // The surface's outline in its own coordinates; nullptr makes it rectangular again.
     virtual void SetSurfaceOutline(HWND, const Region* /*outline*/) {}
     // What the display's task bar shows for the surface: its title (UTF-8) and its icon in the
-    // sizes the program has.
+    // sizes the program has, each pixel's X byte its opacity (0 clear, 255 opaque).
     virtual void SetSurfaceTitle(HWND, const std::string& /*title*/) {}
     virtual void SetSurfaceIcon(HWND, const std::vector<Bitmap>& /*sizes*/) {}
     // The platform activated the window: keys typed on the display go to it from now on.

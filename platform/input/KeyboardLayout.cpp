@@ -44,6 +44,11 @@ constexpr std::array keys{
     KeyEntry{VK_DOWN, 0x50, true, 0, 0},           KeyEntry{VK_NEXT, 0x51, true, 0, 0},
     KeyEntry{VK_INSERT, 0x52, true, 0, 0},         KeyEntry{VK_DELETE, 0x53, true, 0, 0},
     KeyEntry{VK_RCONTROL, 0x1D, true, 0, 0},       KeyEntry{VK_RMENU, 0x38, true, 0, 0},
+    KeyEntry{VK_LSHIFT, 0x2A, false, 0, 0},        KeyEntry{VK_RSHIFT, 0x36, false, 0, 0},
+    KeyEntry{VK_LCONTROL, 0x1D, false, 0, 0},      KeyEntry{VK_LMENU, 0x38, false, 0, 0},
+    KeyEntry{VK_LWIN, 0x5B, true, 0, 0},           KeyEntry{VK_RWIN, 0x5C, true, 0, 0},
+    KeyEntry{VK_APPS, 0x5D, true, 0, 0},           KeyEntry{VK_SNAPSHOT, 0x37, true, 0, 0},
+    KeyEntry{VK_PAUSE, 0x45, false, 0, 0},         KeyEntry{VK_CLEAR, 0x4C, false, 0, 0},
 };
 
 // The keypad in numeric mode, from 0 to 9, then its decimal key (scan code 0x53).

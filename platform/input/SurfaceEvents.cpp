@@ -1,3 +1,4 @@
+#include "platform/host/Host.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/window/Internals.h"
@@ -19,10 +20,16 @@ void queueSystemCommand(HWND hwnd, WPARAM command) {
     System().queue.input.push_back(msg);
 }
 
+// A disabled window (the owner of a modal dialog) is not activated; the display's focus goes back to
+// the window that is active.
 void activateFromDisplay(HWND hwnd) {
     const Window* window = FindWindowObject(hwnd);
-    if (window && IsTopLevel(*window) && IsWindowEnabled(hwnd) && !IsMinimized(*window))
+    if (!window || !IsTopLevel(*window) || IsMinimized(*window))
+        return;
+    if (IsWindowEnabled(hwnd))
         ActivateWindow(hwnd, ActivationCause::Program);
+    else if (const HWND active = GetActiveWindow())
+        CurrentHost().ActivateSurface(active);
 }
 
 // Focus moving between two of our own surfaces also passes through here; only the window that is
@@ -44,12 +51,23 @@ void RouteSurfaceEvent(const HostEvent& event) {
     if (!IsWindow(event.window))
         return;
     switch (event.kind) {
-    case HostEvent::Kind::Activate: activateFromDisplay(event.window); break;
-    case HostEvent::Kind::Deactivate: deactivateFromDisplay(event.window); break;
-    case HostEvent::Kind::Close: queueSystemCommand(event.window, SC_CLOSE); break;
-    case HostEvent::Kind::Minimize: minimizeFromDisplay(event.window, true); break;
-    case HostEvent::Kind::Restore: minimizeFromDisplay(event.window, false); break;
-    default: break;
+    case HostEvent::Kind::Activate:
+        activateFromDisplay(event.window);
+        break;
+    case HostEvent::Kind::Deactivate:
+        deactivateFromDisplay(event.window);
+        break;
+    case HostEvent::Kind::Close:
+        queueSystemCommand(event.window, SC_CLOSE);
+        break;
+    case HostEvent::Kind::Minimize:
+        minimizeFromDisplay(event.window, true);
+        break;
+    case HostEvent::Kind::Restore:
+        minimizeFromDisplay(event.window, false);
+        break;
+    default:
+        break;
     }
 }
 

@@ -19,7 +19,9 @@ HandleTable<Block>& blocks() {
     return table;
 }
 
-Block* find(HGLOBAL memory) { return blocks().Find(reinterpret_cast<uintptr_t>(memory)); }
+Block* find(HGLOBAL memory) {
+    return blocks().Find(reinterpret_cast<uintptr_t>(memory));
+}
 
 } // namespace
 

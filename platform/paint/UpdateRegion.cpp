@@ -7,7 +7,9 @@ namespace fundara::platform {
 
 namespace {
 
-RECT clientBox(const Window& window) { return {0, 0, window.client.Width(), window.client.Height()}; }
+RECT clientBox(const Window& window) {
+    return {0, 0, window.client.Width(), window.client.Height()};
+}
 
 Region offsetBy(Region region, LONG dx, LONG dy) {
     region.Offset(dx, dy);
@@ -70,6 +72,18 @@ void InvalidateArea(HWND hwnd, const Region* area, bool erase, bool frame) {
     window->frameNeedsPaint |= frame;
     if (!(window->style & WS_CLIPCHILDREN))
         shareWithChildren(*window, part, erase);
+}
+
+// A window that appears, changes size or moves inside its top-level shows all of itself anew:
+// its visible children too, even those its update area would not reach (WS_CLIPCHILDREN).
+void InvalidateTree(HWND hwnd) {
+    InvalidateArea(hwnd, nullptr, true, true);
+    const Window* window = FindWindowObject(hwnd);
+    if (!window)
+        return;
+    for (HWND child : window->children)
+        if (const Window* kid = FindWindowObject(child); kid && (kid->style & WS_VISIBLE))
+            InvalidateTree(child);
 }
 
 void ExposeParentArea(const Window& child, const RECT& windowRect) {

@@ -1,4 +1,5 @@
 #include "platform/gdi/DcAttributes.h"
+#include "platform/host/Host.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/host/Host.h"
@@ -28,6 +29,7 @@ LRESULT onNcCreate(HWND hwnd, LPARAM lParam) {
         window->text = cs->lpszName;
         tellHostTitle(*window);
     }
+    ShowIconOnHost(hwnd);
     return TRUE;
 }
 
@@ -191,6 +193,8 @@ LRESULT onClose(HWND hwnd) {
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE: return onNcCreate(hwnd, lParam);
+    case WM_SETICON: return DefaultSetIcon(hwnd, wParam, lParam);
+    case WM_GETICON: return DefaultGetIcon(hwnd, wParam);
     case WM_NCCALCSIZE: return DefaultNcCalcSize(hwnd, wParam, lParam);
     case WM_NCHITTEST: return DefaultNcHitTest(hwnd, lParam);
     case WM_NCLBUTTONDOWN: return DefaultNcLButtonDown(hwnd, wParam, lParam);

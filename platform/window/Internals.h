@@ -60,6 +60,12 @@ void RouteMouseEvent(const HostEvent& event);
 // KeyboardInput.cpp
 void RouteKeyEvent(const HostEvent& event);
 
+// WindowIcon.cpp: the icons WM_SETICON gives a window, and the task bar's picture of them.
+// Shows the window's icons, or its class's, on the display's task bar (top-level windows only).
+void ShowIconOnHost(HWND hwnd);
+LRESULT DefaultSetIcon(HWND hwnd, WPARAM kind, LPARAM icon);
+LRESULT DefaultGetIcon(HWND hwnd, WPARAM kind);
+
 // SurfaceEvents.cpp
 // Activation, closing, minimising and restoring asked for by the display's window management.
 void RouteSurfaceEvent(const HostEvent& event);
@@ -68,6 +74,7 @@ void RouteSurfaceEvent(const HostEvent& event);
 // Invalidates `area` (client coordinates of hwnd; nullptr for the whole client) as InvalidateRgn
 // does, with the frame too when `frame` is set.
 void InvalidateArea(HWND hwnd, const Region* area, bool erase, bool frame);
+void InvalidateTree(HWND hwnd);
 // What became uncovered in the parent when a child left `windowRect` (parent client coordinates).
 void ExposeParentArea(const Window& child, const RECT& windowRect);
 void ResizeSurface(Window& window);

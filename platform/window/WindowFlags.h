@@ -209,4 +209,8 @@ constexpr LRESULT WVR_VREDRAW = 0x0200;
 constexpr LRESULT WVR_REDRAW = WVR_HREDRAW | WVR_VREDRAW;
 constexpr LRESULT WVR_VALIDRECTS = 0x0400;
 
+// WM_SETICON and WM_GETICON: which of the window's two icons.
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
+
 } // namespace fundara::platform

@@ -85,7 +85,7 @@ void redraw(Window& window, const RECT& oldWindow, UINT flags) {
     if ((flags & SWP_NOREDRAW) || !(window.style & WS_VISIBLE))
         return;
     if (changed || (moved && !IsTopLevel(window)))
-        InvalidateArea(window.handle, nullptr, true, true);
+        InvalidateTree(window.handle);
 }
 
 void apply(Window& window, const WINDOWPOS& pos, const RECT& newWindow, const RECT& newClient) {

@@ -120,7 +120,7 @@ HWND SetParent(HWND child, HWND newParent) {
     window->parent = newParent;
     parent->children.insert(parent->children.begin(), child);
     if (window->style & WS_VISIBLE)
-        InvalidateArea(child, nullptr, true, true);
+        InvalidateTree(child);
     return old;
 }
 

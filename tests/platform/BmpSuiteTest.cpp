@@ -103,9 +103,9 @@ TEST_F(BmpSuite, QuestionableAndBadFilesAreReadOrRejectedWithAMessage) {
 }
 
 TEST_F(BmpSuite, PlainlyBrokenFilesAreRejected) {
-    for (const char* name : {"badbitcount", "badheadersize", "badplanes", "badwidth", "reallybig", "shortfile",
-                             "badrle", "badrlebis", "badrleter", "badrle4", "badrle4bis", "badrle4ter",
-                             "rletopdown"}) {
+    for (const char* name :
+         {"badbitcount", "badheadersize", "badplanes", "badwidth", "reallybig", "shortfile", "badrle",
+          "badrlebis", "badrleter", "badrle4", "badrle4bis", "badrle4ter", "rletopdown"}) {
         const auto bytes = ReadFile(Suite / "b" / (std::string(name) + ".bmp"));
         ASSERT_FALSE(bytes.empty()) << name;
         EXPECT_THROW(DecodeBmp(bytes), BmpError) << name;

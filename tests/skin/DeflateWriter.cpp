@@ -33,7 +33,8 @@ DeflateWriter& DeflateWriter::Stored(bool final, const std::vector<uint8_t>& byt
     Header(final, 0);
     used_ = 8;
     const uint16_t length = uint16_t(bytes.size());
-    bytes_.insert(bytes_.end(), {uint8_t(length), uint8_t(length >> 8), uint8_t(~length), uint8_t(~length >> 8)});
+    bytes_.insert(bytes_.end(),
+                  {uint8_t(length), uint8_t(length >> 8), uint8_t(~length), uint8_t(~length >> 8)});
     bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
     return *this;
 }
@@ -48,7 +49,9 @@ DeflateWriter::Codes DeflateWriter::DynamicHeader(bool final, const std::vector<
     for (int length : all)
         codeLengthLengths[std::size_t(length)] = 5;
     const auto codeLengthCodes = CanonicalCodes(codeLengthLengths);
-    Header(final, 2).Bits(uint32_t(literalLengths.size() - 257), 5).Bits(uint32_t(distanceLengths.size() - 1), 5);
+    Header(final, 2)
+        .Bits(uint32_t(literalLengths.size() - 257), 5)
+        .Bits(uint32_t(distanceLengths.size() - 1), 5);
     Bits(15, 4);
     for (int symbol : order)
         Bits(uint32_t(codeLengthLengths[std::size_t(symbol)]), 3);
@@ -57,7 +60,9 @@ DeflateWriter::Codes DeflateWriter::DynamicHeader(bool final, const std::vector<
     return {CanonicalCodes(literalLengths), CanonicalCodes(distanceLengths)};
 }
 
-std::vector<uint8_t> DeflateWriter::Finish() { return bytes_; }
+std::vector<uint8_t> DeflateWriter::Finish() {
+    return bytes_;
+}
 
 std::vector<uint32_t> CanonicalCodes(const std::vector<int>& lengths) {
     std::vector<uint32_t> count(16), next(16), codes(lengths.size());

@@ -24,7 +24,8 @@ public:
     struct Codes {
         std::vector<uint32_t> literals, distances;
     };
-    Codes DynamicHeader(bool final, const std::vector<int>& literalLengths, const std::vector<int>& distanceLengths);
+    Codes DynamicHeader(bool final, const std::vector<int>& literalLengths,
+                        const std::vector<int>& distanceLengths);
     std::vector<uint8_t> Finish();
 
 private:

@@ -38,7 +38,9 @@ struct BrokenStream {
     const char* reason;
 };
 
-void PrintTo(const BrokenStream& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenStream& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class InflateFailure : public testing::TestWithParam<BrokenStream> {};
 
@@ -63,30 +65,41 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStream{"no final block", [](DeflateWriter& w) { w.Header(false, 1).FixedSymbol(256); },
                      "the stream ends"},
         BrokenStream{"block type 3", [](DeflateWriter& w) { w.Header(true, 3); }, "block type 3"},
-        BrokenStream{"HLIT 287", [](DeflateWriter& w) { w.Header(true, 2).Bits(30, 5).Bits(0, 9); }, "286 literal"},
-        BrokenStream{"HLIT 288", [](DeflateWriter& w) { w.Header(true, 2).Bits(31, 5).Bits(0, 9); }, "286 literal"},
-        BrokenStream{"HDIST 31", [](DeflateWriter& w) { w.Header(true, 2).Bits(0, 5).Bits(30, 5).Bits(0, 4); },
+        BrokenStream{"HLIT 287", [](DeflateWriter& w) { w.Header(true, 2).Bits(30, 5).Bits(0, 9); },
+                     "286 literal"},
+        BrokenStream{"HLIT 288", [](DeflateWriter& w) { w.Header(true, 2).Bits(31, 5).Bits(0, 9); },
+                     "286 literal"},
+        BrokenStream{"HDIST 31",
+                     [](DeflateWriter& w) { w.Header(true, 2).Bits(0, 5).Bits(30, 5).Bits(0, 4); },
                      "30 distance"},
-        BrokenStream{"HDIST 32", [](DeflateWriter& w) { w.Header(true, 2).Bits(0, 5).Bits(31, 5).Bits(0, 4); },
+        BrokenStream{"HDIST 32",
+                     [](DeflateWriter& w) { w.Header(true, 2).Bits(0, 5).Bits(31, 5).Bits(0, 4); },
                      "30 distance"},
-        BrokenStream{"literal/length 286", [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol(286); }, "286 or 287"},
-        BrokenStream{"literal/length 287", [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol(287); }, "286 or 287"},
-        BrokenStream{"distance 30",
-                     [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol('a').FixedSymbol(257).FixedDistance(30); },
-                     "distance symbol 30 or 31"},
-        BrokenStream{"distance 31",
-                     [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol('a').FixedSymbol(257).FixedDistance(31); },
-                     "distance symbol 30 or 31"},
-        BrokenStream{"distance before the start",
-                     [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol('a').FixedSymbol(257).FixedDistance(1); },
-                     "before the start"},
+        BrokenStream{"literal/length 286", [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol(286); },
+                     "286 or 287"},
+        BrokenStream{"literal/length 287", [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol(287); },
+                     "286 or 287"},
+        BrokenStream{
+            "distance 30",
+            [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol('a').FixedSymbol(257).FixedDistance(30); },
+            "distance symbol 30 or 31"},
+        BrokenStream{
+            "distance 31",
+            [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol('a').FixedSymbol(257).FixedDistance(31); },
+            "distance symbol 30 or 31"},
+        BrokenStream{
+            "distance before the start",
+            [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol('a').FixedSymbol(257).FixedDistance(1); },
+            "before the start"},
         BrokenStream{"distance before the start of the first block",
-                     [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol(257).FixedDistance(0); }, "before the start"},
+                     [](DeflateWriter& w) { w.Header(true, 1).FixedSymbol(257).FixedDistance(0); },
+                     "before the start"},
         BrokenStream{"repeat code 16 first", [](DeflateWriter& w) { CodeLengthHeader(w, 16).Code(1, 1); },
                      "before the first length"},
-        BrokenStream{"repeat past the lengths",
-                     [](DeflateWriter& w) { CodeLengthHeader(w, 18).Code(1, 1).Bits(127, 7).Code(1, 1).Bits(127, 7); },
-                     "past the end of the lengths"},
+        BrokenStream{
+            "repeat past the lengths",
+            [](DeflateWriter& w) { CodeLengthHeader(w, 18).Code(1, 1).Bits(127, 7).Code(1, 1).Bits(127, 7); },
+            "past the end of the lengths"},
         BrokenStream{"unused code-length code", [](DeflateWriter& w) { CodeLengthHeader(w, -1).Code(1, 1); },
                      "code length code not in the code"},
         BrokenStream{"unused literal/length code",
@@ -101,10 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                          w.Code(codes.literals['a'], 2).Code(codes.literals[257], 2).Bits(0, 5);
                      },
                      "distance code not in the code"},
-        BrokenStream{"stored block cut short",
-                     [](DeflateWriter& w) { w.Header(true, 0).Bits(0, 5).Bits(10, 16).Bits(0, 16).Bits('a', 8); },
-                     "ends inside a stored block"},
-        BrokenStream{"stored block header cut short", [](DeflateWriter& w) { w.Header(true, 0).Bits(0, 5).Bits(1, 8); },
+        BrokenStream{
+            "stored block cut short",
+            [](DeflateWriter& w) { w.Header(true, 0).Bits(0, 5).Bits(10, 16).Bits(0, 16).Bits('a', 8); },
+            "ends inside a stored block"},
+        BrokenStream{"stored block header cut short",
+                     [](DeflateWriter& w) { w.Header(true, 0).Bits(0, 5).Bits(1, 8); },
                      "ends inside a stored block"}));
 
 // Completeness of a code is not checked: unused entries only matter when the data reaches them.

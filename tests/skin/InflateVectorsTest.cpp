@@ -15,10 +15,11 @@
 namespace fundara::skin {
 namespace {
 
-const std::filesystem::path Vectors = std::filesystem::path(FUNDARA_SOURCE_DIR) / "../shared/testdata/deflate";
+const std::filesystem::path Vectors =
+    std::filesystem::path(FUNDARA_SOURCE_DIR) / "../shared/testdata/deflate";
 
 const std::set<std::string> FailuresWeCheck = {
-    "truncated (no final block)",          "error: too many length or distance symbols",
+    "truncated (no final block)",           "error: too many length or distance symbols",
     "error: invalid distance too far back", "error: invalid block type",
     "error: invalid bit length repeat",     "error: invalid distance code",
     "error: invalid literal/length code"};

@@ -1,9 +1,10 @@
 // Our inflater against zlib on valid streams of every kind, and on crafted broken streams, one per
 // failure the decoder must report.
+#include "skin/Inflater.h"
+
 #include "DeflateWriter.h"
 #include "SampleData.h"
 #include "Zlib.h"
-#include "skin/Inflater.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -53,6 +54,13 @@ TEST(Inflate, MatchesZlibAtEveryLevelAndStrategy) {
     }
 }
 
+TEST(Inflate, DecodesStreamsMixingStoredFixedAndDynamicBlocks) {
+    const std::vector<uint8_t> data = Mixed(400000);
+    const auto stream = test::ZlibDeflateMixed(data);
+    ASSERT_EQ(test::ZlibInflate(stream), data);
+    ExpectInflatesTo(stream, data);
+}
+
 TEST(Inflate, MatchesZlibOnLargeOutputsOfEachKind) {
     for (const auto& data : {test::TextLike(3u << 20), test::BinaryLike(1200000), test::BitmapLike(1500000),
                              std::vector<uint8_t>(2u << 20, 0x5A)})
@@ -69,7 +77,8 @@ TEST(Inflate, DecodesStreamsOfEveryLengthToTheirLastBit) {
         ExpectInflatesTo(stream, data);
         // Every shorter prefix lacks bits of the final block.
         for (std::size_t cut = 0; cut < stream.size(); ++cut)
-            ASSERT_FALSE(OurInflate(std::vector<uint8_t>(stream.begin(), stream.begin() + long(cut))).ok) << cut;
+            ASSERT_FALSE(OurInflate(std::vector<uint8_t>(stream.begin(), stream.begin() + long(cut))).ok)
+                << cut;
     }
     EXPECT_EQ(residues.size(), 4u);
 }
@@ -128,7 +137,7 @@ TEST(Inflate, AgreesWithZlibOnDamagedStreamsThatZlibAccepts) {
             EXPECT_TRUE(ours.ok && ours.bytes == *theirs) << i;
         }
     }
-    RecordProperty("accepted by zlib", accepted);
+    EXPECT_GT(accepted, 20) << "too few damaged streams decode for the comparison to mean much";
 }
 
 } // namespace

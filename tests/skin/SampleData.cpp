@@ -6,9 +6,10 @@
 namespace fundara::skin::test {
 
 std::vector<uint8_t> TextLike(std::size_t size, uint32_t seed) {
-    static const char* const words[] = {"the", "bearing", "resistance", "of", "a", "footing", "is", "checked",
-                                        "for", "undrained", "and", "drained", "conditions", "with", "partial",
-                                        "factors", "design", "approach", "load", "soil", "width", "length"};
+    static const char* const words[] = {
+        "the",    "bearing",   "resistance", "of",      "a",          "footing", "is",      "checked",
+        "for",    "undrained", "and",        "drained", "conditions", "with",    "partial", "factors",
+        "design", "approach",  "load",       "soil",    "width",      "length"};
     std::mt19937 random(seed);
     std::geometric_distribution<std::size_t> pick(0.15);
     std::vector<uint8_t> out;
@@ -27,7 +28,8 @@ std::vector<uint8_t> BinaryLike(std::size_t size, uint32_t seed) {
     std::vector<uint8_t> out;
     uint32_t counter = 0;
     while (out.size() < size) {
-        const uint32_t fields[] = {counter++, uint32_t(random() % 256), 0x00010000u, uint32_t(random() % 4096)};
+        const uint32_t fields[] = {counter++, uint32_t(random() % 256), 0x00010000u,
+                                   uint32_t(random() % 4096)};
         for (uint32_t field : fields)
             for (int b = 0; b < 4; ++b)
                 out.push_back(uint8_t(field >> (8 * b)));

@@ -1,8 +1,9 @@
 // ExtractSkinEntry on archives made by Info-ZIP zip and by our own writer: every result of the
 // failure table, names in either case, entries carrying extra fields, both password check bytes.
+#include "skin/SkinArchive.h"
+
 #include "SkinFiles.h"
 #include "platform/LittleEndian.h"
-#include "skin/SkinArchive.h"
 #include "tools/fundara-skin/SkinArchiveWriter.h"
 
 #include <functional>
@@ -18,7 +19,8 @@ using platform::StoreU32;
 
 std::vector<uint8_t> SampleSk2() {
     test::RecordSet set;
-    set.Integer("SKIN2_FORMCOLOR", 0xC0C0C0).Add("SKIN2_NAME", Sk2RecordType::String, {'P', 'l', 'a', 'i', 'n'});
+    set.Integer("SKIN2_FORMCOLOR", 0xC0C0C0)
+        .Add("SKIN2_NAME", Sk2RecordType::String, {'P', 'l', 'a', 'i', 'n'});
     set.Add("SKIN2_PADDING", Sk2RecordType::String, std::vector<uint8_t>(3000, 'x'));
     return set.File();
 }
@@ -61,7 +63,8 @@ TEST_F(SkinArchive, PlainEntriesReadWithAnyPassword) {
 TEST_F(SkinArchive, FindsTheEntryWhateverItsCaseAndPlace) {
     // Info-ZIP writes an extra field into every entry unless told -X; the wanted entry is not first.
     const auto withExtras = test::InfoZip(folder, "", {"README.TXT", "skindata.sk2"});
-    ASSERT_GT(LoadU16(&withExtras[CentralDirectory(withExtras) + 30]), 0) << "the first entry has an extra field";
+    ASSERT_GT(LoadU16(&withExtras[CentralDirectory(withExtras) + 30]), 0)
+        << "the first entry has an extra field";
     EXPECT_EQ(Extract(withExtras, ""), ExtractOk);
     EXPECT_EQ(Extract(test::InfoZip(folder, "-X", {"README.TXT", "SKINDATA.SK2"}), ""), ExtractOk);
 }
@@ -90,13 +93,16 @@ struct FailureCase {
 
 class SkinArchiveFailure : public SkinArchive, public testing::WithParamInterface<FailureCase> {};
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 TEST_P(SkinArchiveFailure, GivesItsResult) {
     EXPECT_EQ(Extract(GetParam().archive(*this), "secret"), GetParam().result);
 }
 
-std::vector<uint8_t> Patched(std::vector<uint8_t> archive, const std::function<void(std::vector<uint8_t>&)>& patch) {
+std::vector<uint8_t> Patched(std::vector<uint8_t> archive,
+                             const std::function<void(std::vector<uint8_t>&)>& patch) {
     patch(archive);
     return archive;
 }
@@ -105,76 +111,85 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SkinArchiveFailure,
     testing::Values(
         FailureCase{"PK signature",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}), [](auto& a) { a[0] = 'P'; });
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}),
+                                       [](auto& a) { a[0] = 'P'; });
                     },
                     ExtractFailed},
-        FailureCase{"shorter than an end record", [](SkinArchive&) { return std::vector<uint8_t>{'S', 'K', 3, 4, 0}; },
+        FailureCase{"shorter than an end record",
+                    [](SkinArchive&) {
+                        return std::vector<uint8_t>{'S', 'K', 3, 4, 0};
+                    },
                     ExtractFailed},
         FailureCase{"no end record",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}), [](auto& a) { a.pop_back(); });
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}),
+                                       [](auto& a) { a.pop_back(); });
                     },
                     ExtractFailed},
         FailureCase{"archive comment",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}), [](auto& a) {
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}), [](auto& a) {
                             StoreU16(&a[a.size() - 2], 2);
                             a.insert(a.end(), {'h', 'i'});
                         });
                     },
                     ExtractFailed},
         FailureCase{"comment length without its comment",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}),
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}),
                                        [](auto& a) { StoreU16(&a[a.size() - 2], 2); });
                     },
                     ExtractFailed},
-        FailureCase{"entry not found", [](SkinArchive& t) { return test::InfoZip(t.folder, "", {"OTHER.SK2"}); },
+        FailureCase{"entry not found",
+                    [](SkinArchive& fixture) { return test::InfoZip(fixture.folder, "", {"OTHER.SK2"}); },
                     ExtractFailed},
         FailureCase{"central directory outside the file",
-                    [](SkinArchive& t) {
-                        return Patched(test::InfoZip(t.folder, "", {"SKINDATA.SK2"}),
+                    [](SkinArchive& fixture) {
+                        return Patched(test::InfoZip(fixture.folder, "", {"SKINDATA.SK2"}),
                                        [](auto& a) { StoreU32(&a[a.size() - 6], 0x7FFFFFF0u); });
                     },
                     ExtractFailed},
         FailureCase{"check byte mismatch",
-                    [](SkinArchive& t) { return tools::WriteSkinArchive(t.Entry(), "other"); }, ExtractBadPassword},
-        FailureCase{"inflates to nothing",
-                    [](SkinArchive&) { return tools::WriteSkinArchive(tools::DeflateEntry("SKINDATA.SK2", {}), ""); },
-                    ExtractFailed},
+                    [](SkinArchive& fixture) { return tools::WriteSkinArchive(fixture.Entry(), "other"); },
+                    ExtractBadPassword},
+        FailureCase{
+            "inflates to nothing",
+            [](SkinArchive&) { return tools::WriteSkinArchive(tools::DeflateEntry("SKINDATA.SK2", {}), ""); },
+            ExtractFailed},
         FailureCase{"recorded size differs",
-                    [](SkinArchive& t) {
-                        auto entry = t.Entry();
+                    [](SkinArchive& fixture) {
+                        auto entry = fixture.Entry();
                         ++entry.uncompressedSize;
                         return tools::WriteSkinArchive(entry, "");
                     },
                     ExtractBadPassword},
         FailureCase{"stream broken part-way",
-                    [](SkinArchive& t) {
-                        auto entry = t.Entry();
+                    [](SkinArchive& fixture) {
+                        auto entry = fixture.Entry();
                         entry.compressed.resize(entry.compressed.size() / 2);
                         return tools::WriteSkinArchive(entry, "");
                     },
                     ExtractBadPassword},
         FailureCase{"stream broken with the recorded size reached",
-                    [](SkinArchive& t) {
-                        auto entry = t.Entry();
+                    [](SkinArchive& fixture) {
+                        auto entry = fixture.Entry();
                         entry.compressed = {0x07}; // a final block of type 3
                         entry.uncompressedSize = 0;
                         return tools::WriteSkinArchive(entry, "");
                     },
                     ExtractFailed},
         FailureCase{"local header outside the file",
-                    [](SkinArchive& t) {
-                        return Patched(tools::WriteSkinArchive(t.Entry(), ""),
+                    [](SkinArchive& fixture) {
+                        return Patched(tools::WriteSkinArchive(fixture.Entry(), ""),
                                        [](auto& a) { StoreU32(&a[CentralDirectory(a) + 42], 0x7FFFFFF0u); });
                     },
                     ExtractBadPassword}));
 
 TEST(SkinArchiveFile, AMissingFileFailsToRead) {
     std::vector<uint8_t> output{1};
-    EXPECT_EQ(ExtractSkinEntry(std::string("/nonexistent/skin.ssk"), "SKINDATA.SK2", output, ""), ExtractFailed);
+    EXPECT_EQ(ExtractSkinEntry(std::string("/nonexistent/skin.ssk"), "SKINDATA.SK2", output, ""),
+              ExtractFailed);
     EXPECT_TRUE(output.empty());
 }
 

@@ -18,7 +18,9 @@ ScratchFolder::ScratchFolder() {
     std::filesystem::create_directories(path_);
 }
 
-ScratchFolder::~ScratchFolder() { std::filesystem::remove_all(path_); }
+ScratchFolder::~ScratchFolder() {
+    std::filesystem::remove_all(path_);
+}
 
 std::filesystem::path ScratchFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
     const auto path = path_ / name;

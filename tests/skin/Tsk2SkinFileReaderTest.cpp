@@ -1,8 +1,9 @@
+#include "skin/Tsk2SkinFileReader.h"
+
 #include "SkinFiles.h"
 #include "platform/LittleEndian.h"
 #include "platform/gdi/BmpCodec.h"
 #include "skin/SkinError.h"
-#include "skin/Tsk2SkinFileReader.h"
 #include "tools/fundara-skin/SkinArchiveWriter.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(SkinFileReader, FillsTheFourTablesInChainOrder) {
     EXPECT_EQ(reader.Bitmaps()[0].first, "SKIN2_TITLEBAR1");
     EXPECT_EQ(*reader.Bitmaps()[0].second, Picture(6, 3, 0x112233));
     EXPECT_EQ(reader.Integers(), (std::vector<std::string>{"SKIN2_FORMCOLOR=12632256", "SKIN2_TRANSCOLOR=-1",
-                                                            "SKIN2_SHORT=4660"}));
+                                                           "SKIN2_SHORT=4660"}));
     EXPECT_EQ(reader.Flags(), (std::vector<std::string>{"SKIN2_TITLEFIVESECT=2", "SKIN2_BUTTONTRANS=0"}));
     EXPECT_EQ(reader.Strings(), (std::vector<std::string>{"SKIN2_NAME=Plain"}));
 }
@@ -104,7 +105,9 @@ struct BrokenChain {
     const char* message;
 };
 
-void PrintTo(const BrokenChain& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BrokenChain& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class SkinFileChain : public testing::TestWithParam<BrokenChain> {};
 
@@ -120,12 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
     Records, SkinFileChain,
     testing::Values(
         BrokenChain{"shorter than a header", [](auto& f) { f.resize(15); }, FailedToReadSkinFile},
-        BrokenChain{"header larger than the file", [](auto& f) { StoreU32(&f[12], 100000); }, FailedToReadSkinFile},
+        BrokenChain{"header larger than the file", [](auto& f) { StoreU32(&f[12], 100000); },
+                    FailedToReadSkinFile},
         BrokenChain{"first record outside", [](auto& f) { StoreU32(&f[20], uint32_t(f.size() - 10)); },
                     FailedToReadSkinFile},
         BrokenChain{"chain back to itself", [](auto& f) { StoreU32(&f[24 + 73], 24); }, FailedToReadSkinFile},
-        BrokenChain{"chain into a loop", [](auto& f) { StoreU32(&f[24 + 77 + 73], 24); }, FailedToReadSkinFile},
-        BrokenChain{"data outside", [](auto& f) { StoreU32(&f[24 + 65], 0xFFFFFFF0u); }, FailedToReadSkinFile},
+        BrokenChain{"chain into a loop", [](auto& f) { StoreU32(&f[24 + 77 + 73], 24); },
+                    FailedToReadSkinFile},
+        BrokenChain{"data outside", [](auto& f) { StoreU32(&f[24 + 65], 0xFFFFFFF0u); },
+                    FailedToReadSkinFile},
         BrokenChain{"length past the end", [](auto& f) { StoreU32(&f[24 + 69], uint32_t(f.size())); },
                     FailedToReadSkinFile},
         BrokenChain{"integer of five bytes", [](auto& f) { StoreU32(&f[24 + 69], 5); }, FailedToReadSkinFile},

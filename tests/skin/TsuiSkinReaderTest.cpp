@@ -1,6 +1,7 @@
+#include "skin/TsuiSkinReader.h"
+
 #include "SkinTestSkins.h"
 #include "skin/SkinError.h"
-#include "skin/TsuiSkinReader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,15 @@ class SkinReader : public testing::Test {
 protected:
     SkinReader() {
         reader.SetOnChanged([this] { ++changes; });
-        skin.Integer("SKIN2_TRANSCOLOR", Magenta).Integer("SKIN2_FORMCOLOR", Grey).Integer("SKIN2_TITLEBARICONPOSX", 4);
+        skin.Integer("SKIN2_TRANSCOLOR", Magenta)
+            .Integer("SKIN2_FORMCOLOR", Grey)
+            .Integer("SKIN2_TITLEBARICONPOSX", 4);
         skin.Add("SKIN2_BUTTONTRANS", Sk2RecordType::Flag, {1});
         Bitmap trackBar(2, 1, PixelFormat::Bits24, platform::PixelFromColor(Magenta));
         trackBar.SetColor(1, 0, 0x123456);
         test::AddBitmap(skin, "SKIN2_TRACKBAR", trackBar);
-        test::AddBitmap(skin, "SKIN2_BUTTON", Bitmap(1, 1, PixelFormat::Bits24, platform::PixelFromColor(Magenta)));
+        test::AddBitmap(skin, "SKIN2_BUTTON",
+                        Bitmap(1, 1, PixelFormat::Bits24, platform::PixelFromColor(Magenta)));
     }
 
     void ExpectEmpty() const {
@@ -40,7 +44,9 @@ protected:
     int changes = 0;
 };
 
-TEST_F(SkinReader, StartsEmpty) { ExpectEmpty(); }
+TEST_F(SkinReader, StartsEmpty) {
+    ExpectEmpty();
+}
 
 TEST_F(SkinReader, LoadsASkinAndAnswersTypedLookups) {
     reader.Load(test::WriteSkin(folder, skin), "");

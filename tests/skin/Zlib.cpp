@@ -1,6 +1,8 @@
 #include "Zlib.h"
 
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <zlib.h>
 
 namespace fundara::skin::test {
@@ -19,6 +21,29 @@ std::vector<uint8_t> ZlibDeflate(const std::vector<uint8_t>& data, int level, in
     deflateEnd(&stream);
     if (result != Z_STREAM_END)
         throw std::runtime_error("deflate did not finish");
+    return out;
+}
+
+std::vector<uint8_t> ZlibDeflateMixed(const std::vector<uint8_t>& data) {
+    const std::pair<int, int> parts[] = {
+        {6, Z_DEFAULT_STRATEGY}, {0, Z_DEFAULT_STRATEGY}, {6, Z_FIXED}, {9, Z_HUFFMAN_ONLY}, {1, Z_RLE}};
+    z_stream stream{};
+    if (deflateInit2(&stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("deflateInit2 failed");
+    std::vector<uint8_t> out(2 * deflateBound(&stream, uLong(data.size())) + 1024);
+    stream.next_out = out.data();
+    stream.avail_out = uInt(out.size());
+    const std::size_t piece = data.size() / std::size(parts);
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        if (deflateParams(&stream, parts[i].first, parts[i].second) != Z_OK)
+            throw std::runtime_error("deflateParams failed");
+        stream.next_in = const_cast<Bytef*>(data.data() + i * piece);
+        stream.avail_in = uInt(i + 1 == std::size(parts) ? data.size() - i * piece : piece);
+        if (deflate(&stream, i + 1 == std::size(parts) ? Z_FINISH : Z_FULL_FLUSH) == Z_STREAM_ERROR)
+            throw std::runtime_error("deflate failed");
+    }
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
     return out;
 }
 

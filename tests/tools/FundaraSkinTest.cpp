@@ -1,10 +1,10 @@
 // fundara-skin as its users run it: pack a folder, list it, unpack it, pack it again; archives from
 // Info-ZIP zip; usage errors.
-#include "../skin/SkinFiles.h"
 #include "../skin/SampleData.h"
+#include "../skin/SkinFiles.h"
 #include "../skin/Zlib.h"
-#include "skin/SkinArchive.h"
 #include "platform/gdi/BmpCodec.h"
+#include "skin/SkinArchive.h"
 #include "tools/fundara-skin/SkinTool.h"
 
 #include <fstream>
@@ -35,7 +35,8 @@ protected:
         Bitmap button(5, 3, platform::PixelFormat::Bits24, 0x102030);
         button.Set(4, 2, 0xFF00FF);
         scratch.Write("src/SKIN2_BUTTON.bmp", platform::EncodeBmp24(button));
-        scratch.Write("src/SKIN2_MENUBAR.bmp", platform::EncodeBmp24(Bitmap(2, 7, platform::PixelFormat::Bits24, 9)));
+        scratch.Write("src/SKIN2_MENUBAR.bmp",
+                      platform::EncodeBmp24(Bitmap(2, 7, platform::PixelFormat::Bits24, 9)));
         WriteIni("src", "[Bitmaps]\nSKIN2_MENUBAR=SKIN2_MENUBAR.bmp\nSKIN2_BUTTON=SKIN2_BUTTON.bmp\n"
                         "[Integers]\nSKIN2_FORMCOLOR=12632256\nSKIN2_TRANSCOLOR=-1\n"
                         "[Flags]\nSKIN2_BUTTONTRANS=2\n[Strings]\nSKIN2_NAME=Plain grey\n");
@@ -49,7 +50,7 @@ protected:
     skin::test::ScratchFolder scratch;
     const std::string listing = "SKIN2_MENUBAR bitmap 2x7 24-bit\nSKIN2_BUTTON bitmap 5x3 24-bit\n"
                                 "SKIN2_FORMCOLOR integer 12632256\nSKIN2_TRANSCOLOR integer -1\n"
-                                "SKIN2_BUTTONTRANS flag 2\nSKIN2_NAME string Plain grey\n";
+                                "SKIN2_BUTTONTRANS flag 2\nSKIN2_NAME string Plain grey (not a skin key)\n";
 };
 
 TEST_F(FundaraSkin, PackInfoUnpackPackGivesTheSameRecords) {
@@ -66,7 +67,8 @@ TEST_F(FundaraSkin, PackInfoUnpackPackGivesTheSameRecords) {
         ASSERT_EQ(Tool(args({"unpack", Path("a.ssk"), Path("out")})).status, 0);
         ASSERT_EQ(Tool(args({"pack", Path("out"), Path("b.ssk")})).status, 0);
         EXPECT_EQ(Tool(args({"info", Path("b.ssk")})).out, listing);
-        EXPECT_EQ(platform::DecodeBmp(skin::test::ReadFile(scratch.Path() / "out/SKIN2_BUTTON.bmp")).At(4, 2), 0xFF00FFu);
+        EXPECT_EQ(platform::DecodeBmp(skin::test::ReadFile(scratch.Path() / "out/SKIN2_BUTTON.bmp")).At(4, 2),
+                  0xFF00FFu);
     }
 }
 
@@ -111,7 +113,8 @@ TEST_F(FundaraSkin, WritesArchivesThatUnzipReads) {
     ASSERT_EQ(skin::ExtractSkinEntry(archive, "SKINDATA.SK2", sk2, "secret"), skin::ExtractOk);
     archive[0] = 'P';
     scratch.Write("a.zip", archive);
-    const std::string command = "unzip -qq -P secret -p '" + Path("a.zip") + "' SKINDATA.SK2 > '" + Path("unzipped") + "'";
+    const std::string command =
+        "unzip -qq -P secret -p '" + Path("a.zip") + "' SKINDATA.SK2 > '" + Path("unzipped") + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(skin::test::ReadFile(Path("unzipped")), sk2);
 }

@@ -1,5 +1,10 @@
 #include "tools/resource-compiler/Pixmap.h"
 
+#include "platform/gdi/PngFile.h"
+#include "tests/platform/TemporaryFolder.h"
+#include "tools/resource-compiler/PictureFile.h"
+
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -31,6 +36,27 @@ TEST(Pixmap, NamesTheLineOfEveryMistake) {
             EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(PictureFile, ReadsAGeneratedPngAsOpaquePixels) {
+    testing::TemporaryFolder folder;
+    platform::Bitmap bitmap(3, 1);
+    bitmap.SetColor(0, 0, platform::RGB(0xFF, 0, 0));
+    bitmap.SetColor(1, 0, platform::RGB(0, 0x80, 0));
+    bitmap.SetColor(2, 0, platform::RGB(0x12, 0x34, 0x56));
+    platform::SavePng(bitmap, folder / "picture.png");
+    const Pixmap pixmap = ReadPicture(folder / "picture.png");
+    EXPECT_EQ(pixmap.width, 3);
+    EXPECT_EQ(pixmap.height, 1);
+    EXPECT_EQ(pixmap.pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF008000, 0xFF123456}));
+}
+
+TEST(PictureFile, ReadsAnyOtherFileAsATextPixmap) {
+    testing::TemporaryFolder folder;
+    std::ofstream(folder / "dot.pxm") << "size 1 1\ncolour r FF0000\npixels\nr\n";
+    EXPECT_EQ(ReadPicture(folder / "dot.pxm").pixels, std::vector<uint32_t>{0xFFFF0000});
+    EXPECT_THROW(ReadPicture(folder / "missing.pxm"), std::runtime_error);
+    EXPECT_THROW(ReadPicture(folder / "missing.png"), std::runtime_error);
 }
 
 } // namespace

@@ -16,11 +16,11 @@ using platform::StoreU32;
 
 // Fields shared by the local header (from offset 4) and the central entry (from offset 6).
 void StoreCommonFields(uint8_t* at, const ArchiveEntry& entry, bool encrypted, uint32_t storedSize) {
-    StoreU16(at, 20);                     // version needed
-    StoreU16(at + 2, encrypted ? 1 : 0);  // flags
-    StoreU16(at + 4, 8);                  // Deflate
-    StoreU16(at + 6, 0);                  // time
-    StoreU16(at + 8, 0x21);               // date: 1980-01-01
+    StoreU16(at, 20);                    // version needed
+    StoreU16(at + 2, encrypted ? 1 : 0); // flags
+    StoreU16(at + 4, 8);                 // Deflate
+    StoreU16(at + 6, 0);                 // time
+    StoreU16(at + 8, 0x21);              // date: 1980-01-01
     StoreU32(at + 10, entry.crc);
     StoreU32(at + 14, storedSize);
     StoreU32(at + 18, entry.uncompressedSize);

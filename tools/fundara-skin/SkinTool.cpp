@@ -5,6 +5,7 @@
 #include "skin/InflateStreams.h"
 #include "skin/Inflater.h"
 #include "skin/SkinError.h"
+#include "skin/SkinKeys.h"
 #include "skin/TsuiSkinReader.h"
 
 #include <fstream>
@@ -45,15 +46,23 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         throw std::runtime_error("cannot write " + path);
 }
 
+// A key outside the skin vocabulary is listed too, marked: the program never looks it up.
+std::string Known(const std::string& key) {
+    return skin::FindSkinKey(key) ? "" : " (not a skin key)";
+}
+
 void ListRecords(const skin::Tsk2SkinFileReader& reader, std::ostream& out) {
     for (const auto& [key, bitmap] : reader.Bitmaps())
         out << key << " bitmap " << bitmap->Width() << "x" << bitmap->Height() << " "
-            << (bitmap->Format() == platform::PixelFormat::Bits32 ? 32 : 24) << "-bit\n";
+            << (bitmap->Format() == platform::PixelFormat::Bits32 ? 32 : 24) << "-bit" << Known(key) << "\n";
     const std::pair<const char*, const std::vector<std::string>*> lists[] = {
         {"integer", &reader.Integers()}, {"flag", &reader.Flags()}, {"string", &reader.Strings()}};
-    for (const auto& [type, lines] : lists)
-        for (const std::string& line : *lines)
-            out << line.substr(0, line.find('=')) << " " << type << " " << line.substr(line.find('=') + 1) << "\n";
+    for (const auto& [type, lines] : lists) {
+        for (const std::string& line : *lines) {
+            const std::string key = line.substr(0, line.find('='));
+            out << key << " " << type << " " << line.substr(line.find('=') + 1) << Known(key) << "\n";
+        }
+    }
 }
 
 int Info(const Command& command, std::ostream& out) {
@@ -100,32 +109,34 @@ int Failed(const std::exception& error, std::ostream& err) {
     return std::string(error.what()) == skin::WrongPassword ? 2 : 1;
 }
 
-struct CommandSpec {
+struct CommandKind {
     const char* name;
     std::size_t operands;
     bool takesPassword;
     int (*run)(const Command&, std::ostream&);
 };
 
-constexpr CommandSpec Commands[] = {
-    {"info", 1, true, Info}, {"unpack", 2, true, Unpack}, {"pack", 2, true, Pack}, {"inflate", 2, false, InflateStream}};
+constexpr CommandKind Commands[] = {{"info", 1, true, Info},
+                                    {"unpack", 2, true, Unpack},
+                                    {"pack", 2, true, Pack},
+                                    {"inflate", 2, false, InflateStream}};
 
 // The command's operands and password, or a usage error.
-Command Parse(const CommandSpec& spec, const std::vector<std::string>& arguments) {
+Command Parse(const CommandKind& kind, const std::vector<std::string>& arguments) {
     Command command;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--password" && spec.takesPassword && i + 1 < arguments.size())
+        if (arguments[i] == "--password" && kind.takesPassword && i + 1 < arguments.size())
             command.password = arguments[++i];
         else if (arguments[i].rfind("--", 0) == 0)
-            throw std::invalid_argument(arguments[i] == "--password" && spec.takesPassword
+            throw std::invalid_argument(arguments[i] == "--password" && kind.takesPassword
                                             ? "--password needs a value"
-                                            : "unknown option " + arguments[i] + " for " + spec.name);
+                                            : "unknown option " + arguments[i] + " for " + kind.name);
         else
             command.operands.push_back(arguments[i]);
     }
-    if (command.operands.size() != spec.operands)
-        throw std::invalid_argument(std::string(spec.name) + " takes " + std::to_string(spec.operands) +
-                                    (spec.operands == 1 ? " file" : " paths"));
+    if (command.operands.size() != kind.operands)
+        throw std::invalid_argument(std::string(kind.name) + " takes " + std::to_string(kind.operands) +
+                                    (kind.operands == 1 ? " file" : " paths"));
     return command;
 }
 
@@ -136,23 +147,24 @@ int RunSkinTool(const std::vector<std::string>& arguments, std::ostream& out, st
         out << Usage;
         return 0;
     }
-    for (const CommandSpec& spec : Commands) {
-        if (arguments.empty() || arguments[0] != spec.name)
+    for (const CommandKind& kind : Commands) {
+        if (arguments.empty() || arguments[0] != kind.name)
             continue;
         Command command;
         try {
-            command = Parse(spec, arguments);
+            command = Parse(kind, arguments);
         } catch (const std::invalid_argument& error) {
             err << "fundara-skin: " << error.what() << "\n" << Usage;
             return UsageError;
         }
         try {
-            return spec.run(command, out);
+            return kind.run(command, out);
         } catch (const std::exception& error) {
             return Failed(error, err);
         }
     }
-    err << (arguments.empty() ? "fundara-skin: no command\n" : "fundara-skin: unknown command " + arguments[0] + "\n")
+    err << (arguments.empty() ? "fundara-skin: no command\n"
+                              : "fundara-skin: unknown command " + arguments[0] + "\n")
         << Usage;
     return UsageError;
 }

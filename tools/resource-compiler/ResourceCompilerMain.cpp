@@ -1,22 +1,14 @@
 // fundara-rc: turns the pictures the project drew into C++ that registers them as named
-// resources of the program. Usage: fundara-rc OUTPUT.cpp NAMESPACE NAME=FILE.pxm...
-#include "tools/resource-compiler/Pixmap.h"
+// resources of the program. Usage: fundara-rc OUTPUT.cpp NAMESPACE NAME=FILE...
+// where each FILE is a text pixmap (.pxm) or a PNG picture a generator drew (.png).
+#include "tools/resource-compiler/PictureFile.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void writeArray(std::ostream& out, const std::string& symbol, const fundara::tools::Pixmap& pixmap) {
     out << "constexpr uint32_t " << symbol << "[] = {";
@@ -32,7 +24,7 @@ void writeArray(std::ostream& out, const std::string& symbol, const fundara::too
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: fundara-rc OUTPUT.cpp NAMESPACE NAME=FILE.pxm...\n";
+        std::cerr << "usage: fundara-rc OUTPUT.cpp NAMESPACE NAME=FILE.pxm|FILE.png...\n";
         return 2;
     }
     std::ostringstream arrays;
@@ -47,7 +39,7 @@ int main(int argc, char** argv) {
         const std::string name = argument.substr(0, equals);
         const std::string file = argument.substr(equals + 1);
         try {
-            const auto pixmap = fundara::tools::ParsePixmap(readFile(file));
+            const auto pixmap = fundara::tools::ReadPicture(file);
             const std::string symbol = "picture" + std::to_string(i);
             writeArray(arrays, symbol, pixmap);
             entries << "    {\"" << name << "\", " << pixmap.width << ", " << pixmap.height << ", " << symbol

@@ -67,7 +67,8 @@ struct InvalidationCase {
 TEST_F(Painting, InvalidatingTheParentSharesTheAreaWithOverlappingChildren) {
     const RECT whole{0, 0, 100, 100};
     const std::vector<InvalidationCase> cases{
-        {"siblings clipped", 0, WS_CLIPSIBLINGS, Region(whole), regionOf({{50, 0, 100, 50}, {0, 50, 100, 100}})},
+        {"siblings clipped", 0, WS_CLIPSIBLINGS, Region(whole),
+         regionOf({{50, 0, 100, 50}, {0, 50, 100, 100}})},
         {"siblings not clipped", 0, 0, Region(whole), Region(whole)},
         {"parent clips its children", WS_CLIPCHILDREN, WS_CLIPSIBLINGS, Region(), Region()},
     };
@@ -90,11 +91,22 @@ TEST_F(Painting, InvalidWindowsArePaintedParentsFirstWhenTheQueueIsEmpty) {
     PostMessage(parent, WM_USER, 0, 0);
     Pump();
     EXPECT_SEQUENCE(top, E::Posted(WM_USER), E::Posted(WM_PAINT), E::Sent(WM_ERASEBKGND));
-    EXPECT_SEQUENCE(kid, E::Posted(WM_PAINT).On(upper), E::Sent(WM_ERASEBKGND).On(upper), E::Posted(WM_PAINT).On(lower),
-                    E::Sent(WM_NCPAINT).On(lower).Optional(), E::Sent(WM_ERASEBKGND).On(lower));
+    EXPECT_SEQUENCE(kid, E::Posted(WM_PAINT).On(upper), E::Sent(WM_ERASEBKGND).On(upper),
+                    E::Posted(WM_PAINT).On(lower), E::Sent(WM_NCPAINT).On(lower).Optional(),
+                    E::Sent(WM_ERASEBKGND).On(lower));
     EXPECT_EQ(painted, (std::vector<Painted>{{upper, {90, 90, 100, 100}}, {lower, {40, 40, 90, 90}}}));
     RECT rect;
     EXPECT_FALSE(GetUpdateRect(lower, &rect, FALSE));
+}
+
+TEST_F(Painting, ShowingAParentPaintsTheChildrenItClipsOut) {
+    parent = CreateTopLevel("Top", {50, 40, 350, 280}, WS_POPUP | WS_CLIPCHILDREN);
+    upper = CreateChild("Kid", parent, {10, 10, 110, 110}, 1);
+    Pump();
+    EXPECT_TRUE(painted.empty()) << "nothing paints while hidden";
+    ShowWindow(parent, SW_SHOW);
+    Pump();
+    EXPECT_EQ(painted, (std::vector<Painted>{{upper, {0, 0, 100, 100}}}));
 }
 
 TEST_F(Painting, ValidatingAndUpdatingAWindow) {
@@ -151,7 +163,8 @@ TEST(RegionApi, CombiningRegionsByHandle) {
         {RGN_COPY, SIMPLEREGION, Region(a)},
     };
     for (const Combination& c : cases) {
-        const HRGN first = CreateRectRgnIndirect(&a), second = CreateRectRgn(30, 30, 10, 10), result = CreateRectRgn(0, 0, 0, 0);
+        const HRGN first = CreateRectRgnIndirect(&a), second = CreateRectRgn(30, 30, 10, 10),
+                   result = CreateRectRgn(0, 0, 0, 0);
         EXPECT_EQ(CombineRgn(result, first, second, c.mode), c.kind) << c.mode;
         EXPECT_EQ(*RegionFromHandle(result), c.expected) << c.mode;
         for (HRGN h : {first, second, result})

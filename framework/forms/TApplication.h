@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/classes/TComponent.h"
+#include "platform/window/MessageRecords.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fundara::framework {
+
+class TCustomForm;
+class TWinControl;
+
+// The program's forms and its message loop. Keys reach the focused control first as CN_KEYDOWN,
+// so that the form can take Tab, Enter and Escape as dialog keys before the key is translated.
+// An exception escaping an event handler is shown in the standard error report and the loop
+// goes on.
+class TApplication : public TComponent {
+    FUNDARA_CLASS()
+public:
+    explicit TApplication(TComponent* AOwner);
+
+    // The program file's name without folder and extension, every letter after the first lower case.
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& Value) { title_ = Value; }
+    static std::string TitleFromProgramPath(const std::string& path);
+
+    TCustomForm* MainForm() const { return mainForm_; }
+    // The first form made becomes the main form.
+    void AddForm(TCustomForm* form);
+    void RemoveForm(TCustomForm* form);
+    const std::vector<TCustomForm*>& Forms() const { return forms_; }
+
+    void Run();
+    // Handles what is waiting, then returns.
+    void ProcessMessages();
+    // Answers false once the loop should end.
+    bool HandleMessage();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Reports the exception being handled (called from inside a catch).
+    void HandleException(TObject* Sender);
+    void ShowException(const std::string& message);
+    std::function<void(TObject* Sender, const std::string& message)> OnException;
+
+private:
+    bool ProcessMessage(bool wait);
+    bool IsKeyMessage(const platform::MSG& message);
+
+    std::string title_;
+    TCustomForm* mainForm_ = nullptr;
+    std::vector<TCustomForm*> forms_;
+    bool terminated_ = false;
+};
+
+// The one application object of the program.
+TApplication* Application();
+
+} // namespace fundara::framework

@@ -1,0 +1,231 @@
+#include "framework/forms/TCustomForm.h"
+
+#include "framework/classes/TClassBuilder.h"
+#include "framework/forms/TApplication.h"
+#include "platform/Windowing.h"
+#include "platform/window/FrameGeometry.h"
+
+#include <algorithm>
+
+namespace fundara::framework {
+
+using namespace platform;
+
+namespace {
+
+const TEnumInfo borderStyleInfo{
+    "TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}};
+const TEnumInfo borderIconInfo{"TBorderIcon", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}};
+const TEnumInfo positionInfo{
+    "TPosition", {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter"}};
+
+// The controls from `control` up to (not including) `stop`, innermost first.
+std::vector<TWinControl*> chainUpTo(TWinControl* control, const TControl* stop) {
+    std::vector<TWinControl*> chain;
+    for (TWinControl* c = control; c && c != stop; c = c->Parent())
+        chain.push_back(c);
+    return chain;
+}
+
+} // namespace
+
+FUNDARA_DEFINE_CLASS(TCustomForm, [] {
+    return TClassBuilder<TCustomForm>("TCustomForm", &TWinControl::StaticClass())
+        .Enumeration("BorderStyle", borderStyleInfo, &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
+        .Set("BorderIcons", borderIconInfo, "TBorderIcons", &TCustomForm::BorderIcons,
+             &TCustomForm::SetBorderIcons)
+        .Enumeration("Position", positionInfo, &TCustomForm::Position, &TCustomForm::SetPosition)
+        .Integer("ClientWidth", "Integer", &TCustomForm::FormClientWidth, &TCustomForm::SetClientWidth)
+        .Integer("ClientHeight", "Integer", &TCustomForm::FormClientHeight, &TCustomForm::SetClientHeight)
+        .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
+        .Event("OnCreate", &TCustomForm::OnCreate)
+        .Event("OnShow", &TCustomForm::OnShow)
+        .Build();
+})
+
+FUNDARA_DEFINE_CLASS(TForm, [] {
+    return TClassBuilder<TForm>("TForm", &TCustomForm::StaticClass()).Creatable().Build();
+})
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+    SetVisible(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+    Application()->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    Application()->RemoveForm(this);
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (Value != borderStyle_) {
+        borderStyle_ = Value;
+        RecreateWnd();
+    }
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+    if (Value != borderIcons_) {
+        borderIcons_ = Value;
+        RecreateWnd();
+    }
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Style = WS_CLIPCHILDREN;
+    const bool captioned = borderStyle_ != bsNone;
+    if (!captioned)
+        Params.Style |= WS_POPUP;
+    else
+        Params.Style |= WS_CAPTION;
+    if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin)
+        Params.Style |= WS_THICKFRAME;
+    if (borderStyle_ == bsDialog)
+        Params.ExStyle |= WS_EX_DLGMODALFRAME;
+    if (captioned && borderIcons_.Contains(biSystemMenu))
+        Params.Style |= WS_SYSMENU;
+    const bool boxes = borderStyle_ == bsSingle || borderStyle_ == bsSizeable;
+    if (boxes && borderIcons_.Contains(biMinimize))
+        Params.Style |= WS_MINIMIZEBOX;
+    if (boxes && borderIcons_.Contains(biMaximize))
+        Params.Style |= WS_MAXIMIZEBOX;
+    Params.WndParent = nullptr;
+    if (position_ == poScreenCenter) {
+        const RECT work = CurrentHost().WorkArea();
+        Params.X = work.left + (work.Width() - Params.Width) / 2;
+        Params.Y = work.top + (work.Height() - Params.Height) / 2;
+    }
+}
+
+SIZE TCustomForm::FrameExtra() const {
+    TCreateParams params;
+    const_cast<TCustomForm*>(this)->CreateParams(params);
+    const SIZE probe{400, 300};
+    const FrameLayout layout = ComputeFrameLayout(probe, params.Style, params.ExStyle);
+    return {probe.cx - layout.client.Width(), probe.cy - layout.client.Height()};
+}
+
+RECT TCustomForm::ClientRect() const {
+    if (HandleAllocated())
+        return TWinControl::ClientRect();
+    const SIZE extra = FrameExtra();
+    return {0, 0, Width() - extra.cx, Height() - extra.cy};
+}
+
+void TCustomForm::SetClientWidth(int Value) {
+    clientWidth_ = Value;
+    SetWidth(Value + FrameExtra().cx);
+}
+
+void TCustomForm::SetClientHeight(int Value) {
+    clientHeight_ = Value;
+    SetHeight(Value + FrameExtra().cy);
+}
+
+// The frame depends on properties that may come after the client size in a layout.
+void TCustomForm::Loaded() {
+    TWinControl::Loaded();
+    if (clientWidth_ >= 0)
+        SetClientWidth(clientWidth_);
+    if (clientHeight_ >= 0)
+        SetClientHeight(clientHeight_);
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+    activeControl_ = Control;
+    if (Control && HandleAllocated() && IsWindowVisible(Handle()) && GetActiveWindow() == Handle())
+        platform::SetFocus(Control->Handle());
+}
+
+void TCustomForm::SetFocusedControl(TWinControl* Control) {
+    if (Control == focusedControl_)
+        return;
+    TWinControl* previous = focusedControl_;
+    focusedControl_ = Control;
+    activeControl_ = Control;
+    const TControl* common = this;
+    for (TControl* c = Control; c; c = c->Parent())
+        if (previous && (c == previous || std::ranges::count(chainUpTo(previous, this), c))) {
+            common = c;
+            break;
+        }
+    for (TWinControl* leaving : chainUpTo(previous, common))
+        leaving->Perform(CM_EXIT);
+    std::vector<TWinControl*> entering = chainUpTo(Control, common);
+    std::reverse(entering.begin(), entering.end());
+    for (TWinControl* entered : entering)
+        entered->Perform(CM_ENTER);
+}
+
+void TCustomForm::FocusActiveControl() {
+    if (!activeControl_ || !activeControl_->CanFocus())
+        activeControl_ = FindNextControl(nullptr, true, true);
+    if (activeControl_)
+        platform::SetFocus(activeControl_->Handle());
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    const HWND handle = Handle();
+    ShowWindow(handle, SW_SHOW);
+    SetActiveWindow(handle);
+    if (OnShow)
+        OnShow(this);
+}
+
+void TCustomForm::Close() {
+    TCloseAction action = Application()->MainForm() == this ? caFree : caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        return;
+    if (Application()->MainForm() == this) {
+        Application()->Terminate();
+        return;
+    }
+    if (action == caMinimize)
+        ShowWindow(Handle(), SW_MINIMIZE);
+    else
+        SetVisible(false);
+}
+
+bool TCustomForm::HandleMessage(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_ACTIVATE:
+        DefaultHandler(Message);
+        if ((Message.WParam & 0xFFFF) != 0)
+            FocusActiveControl();
+        return true;
+    case WM_SETFOCUS:
+        FocusActiveControl();
+        return true;
+    case WM_CLOSE:
+        Close();
+        return true;
+    case CM_DIALOGKEY:
+        return DialogKey(Message) || TWinControl::HandleMessage(Message);
+    default:
+        return TWinControl::HandleMessage(Message);
+    }
+}
+
+bool TCustomForm::DialogKey(TMessage& Message) {
+    if (Message.WParam != VK_TAB || (GetKeyState(VK_CONTROL) < 0))
+        return false;
+    SelectNext(focusedControl_, GetKeyState(VK_SHIFT) >= 0, true);
+    Message.Result = 1;
+    return true;
+}
+
+void TCustomForm::ForgetControl(TWinControl* Control) {
+    if (Control == activeControl_)
+        activeControl_ = nullptr;
+    if (Control == focusedControl_)
+        focusedControl_ = nullptr;
+}
+
+} // namespace fundara::framework

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/controls/TWinControl.h"
+
+namespace fundara::framework {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// A top-level window holding controls: its frame, its caption, the control that has the focus
+// inside it (entering and leaving controls as the focus moves), and the dialog keys: Tab and
+// Shift+Tab move through the tab order, Enter and Escape go to the default and cancel buttons
+// when the focused control does not take them.
+class TCustomForm : public TWinControl {
+    FUNDARA_CLASS()
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons Value);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition Value) { position_ = Value; }
+    // The client area's size; the window is as much larger as its frame needs.
+    int FormClientWidth() const { return ClientWidth(); }
+    int FormClientHeight() const { return ClientHeight(); }
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool Value) { keyPreview_ = Value; }
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* Control);
+    // Called as a control inside the form receives the focus: the controls it leaves get their
+    // exit, the ones it enters their enter notification.
+    void SetFocusedControl(TWinControl* Control);
+    // A control going away is forgotten before its window goes, so no exit reaches it.
+    void ForgetControl(TWinControl* Control);
+
+    void Show();
+    void Close();
+    platform::RECT ClientRect() const override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    bool HandleMessage(TMessage& Message) override;
+    void Loaded() override;
+
+private:
+    platform::SIZE FrameExtra() const;
+    void FocusActiveControl();
+    bool DialogKey(TMessage& Message);
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+    TPosition position_ = poDesigned;
+    bool keyPreview_ = false;
+    int clientWidth_ = -1;
+    int clientHeight_ = -1;
+    TWinControl* activeControl_ = nullptr;
+    TWinControl* focusedControl_ = nullptr;
+};
+
+class TForm : public TCustomForm {
+    FUNDARA_CLASS()
+public:
+    using TCustomForm::TCustomForm;
+};
+
+} // namespace fundara::framework
