@@ -18,11 +18,19 @@ namespace fundara::platform {
 
 namespace {
 
-ButtonState* buttonOf(HWND hwnd) { return StateOf<ButtonState>(hwnd); }
-DWORD typeOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)) & BS_TYPEMASK; }
-void repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+ButtonState* buttonOf(HWND hwnd) {
+    return StateOf<ButtonState>(hwnd);
+}
+DWORD typeOf(HWND hwnd) {
+    return DWORD(GetWindowLong(hwnd, GWL_STYLE)) & BS_TYPEMASK;
+}
+void repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
 
-bool isPushType(DWORD type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW; }
+bool isPushType(DWORD type) {
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
+}
 
 void showPushed(HWND hwnd, bool pushed) {
     ButtonState* state = buttonOf(hwnd);
@@ -46,10 +54,17 @@ void click(HWND hwnd) {
         return;
     const WPARAM check = state->check;
     switch (typeOf(hwnd)) {
-    case BS_AUTOCHECKBOX: SendMessage(hwnd, BM_SETCHECK, check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0); break;
-    case BS_AUTO3STATE: SendMessage(hwnd, BM_SETCHECK, (check + 1) % 3, 0); break;
-    case BS_AUTORADIOBUTTON: checkOnlyThis(hwnd); break;
-    default: break;
+    case BS_AUTOCHECKBOX:
+        SendMessage(hwnd, BM_SETCHECK, check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+        break;
+    case BS_AUTO3STATE:
+        SendMessage(hwnd, BM_SETCHECK, (check + 1) % 3, 0);
+        break;
+    case BS_AUTORADIOBUTTON:
+        checkOnlyThis(hwnd);
+        break;
+    default:
+        break;
     }
     NotifyParent(hwnd, BN_CLICKED);
 }
@@ -139,13 +154,18 @@ LRESULT onFocus(HWND hwnd, bool focused) {
 
 LRESULT onGetDialogCode(HWND hwnd) {
     switch (typeOf(hwnd)) {
-    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON:
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON:
-    case BS_OWNERDRAW: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_OWNERDRAW:
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
-    case BS_GROUPBOX: return DLGC_STATIC;
-    default: return DLGC_BUTTON;
+    case BS_AUTORADIOBUTTON:
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+        return DLGC_STATIC;
+    default:
+        return DLGC_BUTTON;
     }
 }
 
@@ -234,31 +254,55 @@ LRESULT onNcHitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: return onNcCreate(hwnd, wParam, lParam);
-    case WM_NCHITTEST: return onNcHitTest(hwnd, wParam, lParam);
+    case WM_NCCREATE:
+        return onNcCreate(hwnd, wParam, lParam);
+    case WM_NCHITTEST:
+        return onNcHitTest(hwnd, wParam, lParam);
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return onButtonDown(hwnd);
-    case WM_MOUSEMOVE: return onMouseMove(hwnd, lParam);
-    case WM_LBUTTONUP: return onButtonUp(hwnd, lParam);
-    case WM_CAPTURECHANGED: return onCaptureChanged(hwnd);
-    case WM_KEYDOWN: return onKeyDown(hwnd, wParam);
-    case WM_KEYUP: return onKeyUp(hwnd, wParam);
-    case WM_SETFOCUS: return onFocus(hwnd, true);
-    case WM_KILLFOCUS: return onFocus(hwnd, false);
-    case WM_GETDLGCODE: return onGetDialogCode(hwnd);
-    case WM_SETFONT: return onSetFont(hwnd, wParam, lParam);
-    case WM_GETFONT: return onGetFont(hwnd);
-    case WM_SETTEXT: return onSetText(hwnd, wParam, lParam);
-    case WM_ENABLE: return onEnable(hwnd);
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: return onPaint(hwnd);
-    case BM_GETCHECK: return onGetCheck(hwnd);
-    case BM_SETCHECK: return onSetCheck(hwnd, wParam);
-    case BM_GETSTATE: return onGetState(hwnd);
-    case BM_SETSTATE: return onSetState(hwnd, wParam);
-    case BM_CLICK: return onClickMessage(hwnd);
-    case BM_SETSTYLE: return onSetStyle(hwnd, wParam, lParam);
-    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_LBUTTONDBLCLK:
+        return onButtonDown(hwnd);
+    case WM_MOUSEMOVE:
+        return onMouseMove(hwnd, lParam);
+    case WM_LBUTTONUP:
+        return onButtonUp(hwnd, lParam);
+    case WM_CAPTURECHANGED:
+        return onCaptureChanged(hwnd);
+    case WM_KEYDOWN:
+        return onKeyDown(hwnd, wParam);
+    case WM_KEYUP:
+        return onKeyUp(hwnd, wParam);
+    case WM_SETFOCUS:
+        return onFocus(hwnd, true);
+    case WM_KILLFOCUS:
+        return onFocus(hwnd, false);
+    case WM_GETDLGCODE:
+        return onGetDialogCode(hwnd);
+    case WM_SETFONT:
+        return onSetFont(hwnd, wParam, lParam);
+    case WM_GETFONT:
+        return onGetFont(hwnd);
+    case WM_SETTEXT:
+        return onSetText(hwnd, wParam, lParam);
+    case WM_ENABLE:
+        return onEnable(hwnd);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        return onPaint(hwnd);
+    case BM_GETCHECK:
+        return onGetCheck(hwnd);
+    case BM_SETCHECK:
+        return onSetCheck(hwnd, wParam);
+    case BM_GETSTATE:
+        return onGetState(hwnd);
+    case BM_SETSTATE:
+        return onSetState(hwnd, wParam);
+    case BM_CLICK:
+        return onClickMessage(hwnd);
+    case BM_SETSTYLE:
+        return onSetStyle(hwnd, wParam, lParam);
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -79,7 +79,8 @@ void paintMark(const Look& look, bool radio) {
     DrawText(look.dc, look.text.c_str(), -1, &measured, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
     drawLabel(look, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     const int textTop = (look.client.Height() - measured.Height()) / 2;
-    drawFocus(look, {label.left - 1, textTop - 1, label.left + measured.Width() + 1, textTop + measured.Height() + 1});
+    drawFocus(look, {label.left - 1, textTop - 1, label.left + measured.Width() + 1,
+                     textTop + measured.Height() + 1});
 }
 
 // An etched frame from the middle of the caption's height, broken where the caption sits.
@@ -87,11 +88,13 @@ void paintGroup(const Look& look, HBRUSH background) {
     SelectObject(look.dc, FontOrDefault(look.state.font));
     TEXTMETRIC metrics;
     GetTextMetrics(look.dc, &metrics);
-    RECT frame{look.client.left, look.client.top + metrics.tmHeight / 2, look.client.right, look.client.bottom};
+    RECT frame{look.client.left, look.client.top + metrics.tmHeight / 2, look.client.right,
+               look.client.bottom};
     DrawEdge(look.dc, &frame, EDGE_ETCHED, BF_RECT);
     if (look.text.empty())
         return;
-    RECT caption{look.client.left + 8, look.client.top, look.client.right - 8, look.client.top + metrics.tmHeight};
+    RECT caption{look.client.left + 8, look.client.top, look.client.right - 8,
+                 look.client.top + metrics.tmHeight};
     DrawText(look.dc, look.text.c_str(), -1, &caption, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
     caption = {caption.left - 2, caption.top, caption.right + 2, caption.bottom};
     FillRect(look.dc, &caption, background);
@@ -105,7 +108,8 @@ void askOwnerToDraw(const Look& look) {
     item.CtlID = UINT(GetDlgCtrlID(look.hwnd));
     item.itemAction = ODA_DRAWENTIRE;
     item.itemState = (look.state.pushed ? ODS_SELECTED : 0) | (look.state.focused ? ODS_FOCUS : 0) |
-                     (look.enabled ? 0 : ODS_DISABLED) | ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? ODS_DEFAULT : 0);
+                     (look.enabled ? 0 : ODS_DISABLED) |
+                     ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? ODS_DEFAULT : 0);
     item.hwndItem = look.hwnd;
     item.hDC = look.dc;
     item.rcItem = look.client;

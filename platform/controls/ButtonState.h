@@ -5,8 +5,8 @@
 namespace fundara::platform {
 
 struct ButtonState : ClassState {
-    WPARAM check = 0;      // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
-    bool pushed = false;   // drawn pressed: held by the mouse over it, or by Space
+    WPARAM check = 0;    // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
+    bool pushed = false; // drawn pressed: held by the mouse over it, or by Space
     bool focused = false;
     bool mouseHeld = false; // the left button went down on it and has not come up
     bool spaceHeld = false;

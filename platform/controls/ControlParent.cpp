@@ -17,6 +17,8 @@ HBRUSH AskParentForColors(HWND control, UINT message, HDC dc) {
     return brush ? brush : HBRUSH(DefWindowProc(control, message, WPARAM(dc), LPARAM(control)));
 }
 
-HFONT FontOrDefault(HFONT font) { return font ? font : HFONT(GetStockObject(DEFAULT_GUI_FONT)); }
+HFONT FontOrDefault(HFONT font) {
+    return font ? font : HFONT(GetStockObject(DEFAULT_GUI_FONT));
+}
 
 } // namespace fundara::platform

@@ -32,7 +32,8 @@ LRESULT onEraseBackground(HWND dialog, WPARAM dc) {
     RECT client;
     GetClientRect(dialog, &client);
     auto brush = HBRUSH(SendMessage(dialog, WM_CTLCOLORDLG, dc, LPARAM(dialog)));
-    FillRect(HDC(dc), &client, brush ? brush : HBRUSH(DefWindowProc(dialog, WM_CTLCOLORDLG, dc, LPARAM(dialog))));
+    FillRect(HDC(dc), &client,
+             brush ? brush : HBRUSH(DefWindowProc(dialog, WM_CTLCOLORDLG, dc, LPARAM(dialog))));
     return 1;
 }
 
@@ -94,15 +95,24 @@ LRESULT onNextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
 
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: return onNcCreate(dialog, wParam, lParam);
-    case WM_ERASEBKGND: return onEraseBackground(dialog, wParam);
-    case WM_CLOSE: return onClose(dialog);
-    case WM_ACTIVATE: return onActivate(dialog, wParam);
-    case WM_SETFOCUS: return onSetFocus(dialog);
-    case DM_GETDEFID: return onGetDefaultId(dialog);
-    case DM_SETDEFID: return onSetDefaultId(dialog, wParam);
-    case WM_NEXTDLGCTL: return onNextControl(dialog, wParam, lParam);
-    default: return DefWindowProc(dialog, message, wParam, lParam);
+    case WM_NCCREATE:
+        return onNcCreate(dialog, wParam, lParam);
+    case WM_ERASEBKGND:
+        return onEraseBackground(dialog, wParam);
+    case WM_CLOSE:
+        return onClose(dialog);
+    case WM_ACTIVATE:
+        return onActivate(dialog, wParam);
+    case WM_SETFOCUS:
+        return onSetFocus(dialog);
+    case DM_GETDEFID:
+        return onGetDefaultId(dialog);
+    case DM_SETDEFID:
+        return onSetDefaultId(dialog, wParam);
+    case WM_NEXTDLGCTL:
+        return onNextControl(dialog, wParam, lParam);
+    default:
+        return DefWindowProc(dialog, message, wParam, lParam);
     }
 }
 

@@ -36,7 +36,8 @@ void createItems(HWND dialog, const DialogTemplate& dialogTemplate) {
 }
 
 // The window is made hidden: it shows once its controls exist and WM_INITDIALOG has run.
-HWND createDialog(const DialogTemplate& dialogTemplate, HWND owner, DialogProcedure procedure, LPARAM initParam) {
+HWND createDialog(const DialogTemplate& dialogTemplate, HWND owner, DialogProcedure procedure,
+                  LPARAM initParam) {
     const RECT place = placeOf(dialogTemplate, owner);
     const bool hasProcedure = procedure != nullptr;
     DialogCreation creation{std::move(procedure)};
@@ -53,7 +54,9 @@ HWND createDialog(const DialogTemplate& dialogTemplate, HWND owner, DialogProced
     return IsWindow(dialog) ? dialog : nullptr;
 }
 
-HWND ownerRoot(HWND dialog) { return GetWindow(dialog, GW_OWNER); }
+HWND ownerRoot(HWND dialog) {
+    return GetWindow(dialog, GW_OWNER);
+}
 
 } // namespace
 
@@ -115,7 +118,9 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPA
     return SendMessage(GetDlgItem(dialog, id), message, wParam, lParam);
 }
 
-BOOL SetDlgItemText(HWND dialog, int id, const char* text) { return SetWindowText(GetDlgItem(dialog, id), text); }
+BOOL SetDlgItemText(HWND dialog, int id, const char* text) {
+    return SetWindowText(GetDlgItem(dialog, id), text);
+}
 
 UINT GetDlgItemText(HWND dialog, int id, char* buffer, int size) {
     return UINT(GetWindowText(GetDlgItem(dialog, id), buffer, size));
@@ -126,6 +131,8 @@ BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
     return TRUE;
 }
 
-UINT IsDlgButtonChecked(HWND dialog, int id) { return UINT(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0)); }
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+    return UINT(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));
+}
 
 } // namespace fundara::platform

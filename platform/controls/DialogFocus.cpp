@@ -8,13 +8,19 @@ namespace fundara::platform {
 
 namespace {
 
-LRESULT dialogCode(HWND control) { return control ? SendMessage(control, WM_GETDLGCODE, 0, 0) : 0; }
+LRESULT dialogCode(HWND control) {
+    return control ? SendMessage(control, WM_GETDLGCODE, 0, 0) : 0;
+}
 
-bool isPushButton(LRESULT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
+bool isPushButton(LRESULT code) {
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
 
 } // namespace
 
-DialogState* DialogOf(HWND dialog) { return StateOf<DialogState>(dialog); }
+DialogState* DialogOf(HWND dialog) {
+    return StateOf<DialogState>(dialog);
+}
 
 void ShowDefaultButton(HWND dialog, HWND focus) {
     const DialogState* state = DialogOf(dialog);

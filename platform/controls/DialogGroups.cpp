@@ -8,9 +8,13 @@ namespace fundara::platform {
 
 namespace {
 
-DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
+DWORD styleOf(HWND hwnd) {
+    return DWORD(GetWindowLong(hwnd, GWL_STYLE));
+}
 
-bool usable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+bool usable(HWND hwnd) {
+    return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
+}
 
 std::vector<HWND> childrenOf(HWND parent) {
     std::vector<HWND> children;
@@ -53,7 +57,8 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     const std::vector<HWND> children = childrenOf(dialog);
     if (children.empty())
         return nullptr;
-    return nextAround(children, control, previous, [](HWND hwnd) { return usable(hwnd) && (styleOf(hwnd) & WS_TABSTOP); });
+    return nextAround(children, control, previous,
+                      [](HWND hwnd) { return usable(hwnd) && (styleOf(hwnd) & WS_TABSTOP); });
 }
 
 HWND GetNextDlgGroupItem(HWND, HWND control, BOOL previous) {

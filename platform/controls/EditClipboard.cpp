@@ -10,7 +10,9 @@ namespace fundara::platform {
 
 namespace {
 
-bool readOnly(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & ES_READONLY) != 0; }
+bool readOnly(HWND hwnd) {
+    return (GetWindowLong(hwnd, GWL_STYLE) & ES_READONLY) != 0;
+}
 
 // A password never leaves its field.
 bool putOnClipboard(HWND hwnd, const EditState& state) {

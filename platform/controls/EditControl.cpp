@@ -21,13 +21,18 @@ constexpr UINT_PTR caretTimer = 0xED17;
 constexpr UINT caretBlinkTime = 530;
 constexpr char32_t defaultPasswordChar = U'*';
 
-DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
+DWORD styleOf(HWND hwnd) {
+    return DWORD(GetWindowLong(hwnd, GWL_STYLE));
+}
 
-void repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
+void repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
 
 LRESULT onNcCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     auto created = std::make_unique<EditState>();
-    created->passwordChar = (reinterpret_cast<const CREATESTRUCT*>(lParam)->style & ES_PASSWORD) ? defaultPasswordChar : 0;
+    created->passwordChar =
+        (reinterpret_cast<const CREATESTRUCT*>(lParam)->style & ES_PASSWORD) ? defaultPasswordChar : 0;
     EditState* state = AttachState(hwnd, std::move(created));
     DefWindowProc(hwnd, WM_NCCREATE, wParam, lParam);
     std::string text(size_t(GetWindowTextLength(hwnd)), '\0');
@@ -126,11 +131,18 @@ LRESULT onCaptureChanged(HWND hwnd) {
     return 0;
 }
 
-LRESULT onMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The EM_ messages have a file of their own; everything else is the default handling.
+LRESULT onMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if ((message >= EM_GETSEL && message <= EM_CHARFROMPOS) || message == WM_UNDO)
+        return OnEditMessage(hwnd, message, wParam, lParam);
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
 
 } // namespace
 
-EditState* EditOf(HWND hwnd) { return StateOf<EditState>(hwnd); }
+EditState* EditOf(HWND hwnd) {
+    return StateOf<EditState>(hwnd);
+}
 
 void AfterEdit(HWND hwnd, bool changed) {
     EditState* state = EditOf(hwnd);
@@ -150,42 +162,55 @@ void AfterEdit(HWND hwnd, bool changed) {
 
 LRESULT EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: return onNcCreate(hwnd, wParam, lParam);
-    case WM_SIZE: return onSize(hwnd);
-    case WM_SETTEXT: return onSetText(hwnd, lParam);
-    case WM_SETFONT: return onSetFont(hwnd, wParam, lParam);
-    case WM_GETFONT: return onGetFont(hwnd);
-    case WM_GETDLGCODE: return onGetDialogCode(hwnd);
-    case WM_SETFOCUS: return onSetFocus(hwnd);
-    case WM_KILLFOCUS: return onKillFocus(hwnd);
-    case WM_TIMER: return onTimer(hwnd, wParam);
-    case WM_ENABLE: return onEnable(hwnd);
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: return onPaint(hwnd);
-    case WM_KEYDOWN: return OnEditKeyDown(hwnd, wParam);
-    case WM_CHAR: return OnEditChar(hwnd, wParam);
-    case WM_LBUTTONDOWN: return OnEditButtonDown(hwnd, lParam);
-    case WM_LBUTTONDBLCLK: return OnEditDoubleClick(hwnd, lParam);
-    case WM_MOUSEMOVE: return OnEditMouseMove(hwnd, lParam);
-    case WM_LBUTTONUP: return OnEditButtonUp(hwnd);
-    case WM_CAPTURECHANGED: return onCaptureChanged(hwnd);
-    case WM_CUT: return OnEditCut(hwnd);
-    case WM_COPY: return OnEditCopy(hwnd);
-    case WM_PASTE: return OnEditPaste(hwnd);
-    case WM_CLEAR: return OnEditClear(hwnd);
-    default: return onMessage(hwnd, message, wParam, lParam);
+    case WM_NCCREATE:
+        return onNcCreate(hwnd, wParam, lParam);
+    case WM_SIZE:
+        return onSize(hwnd);
+    case WM_SETTEXT:
+        return onSetText(hwnd, lParam);
+    case WM_SETFONT:
+        return onSetFont(hwnd, wParam, lParam);
+    case WM_GETFONT:
+        return onGetFont(hwnd);
+    case WM_GETDLGCODE:
+        return onGetDialogCode(hwnd);
+    case WM_SETFOCUS:
+        return onSetFocus(hwnd);
+    case WM_KILLFOCUS:
+        return onKillFocus(hwnd);
+    case WM_TIMER:
+        return onTimer(hwnd, wParam);
+    case WM_ENABLE:
+        return onEnable(hwnd);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        return onPaint(hwnd);
+    case WM_KEYDOWN:
+        return OnEditKeyDown(hwnd, wParam);
+    case WM_CHAR:
+        return OnEditChar(hwnd, wParam);
+    case WM_LBUTTONDOWN:
+        return OnEditButtonDown(hwnd, lParam);
+    case WM_LBUTTONDBLCLK:
+        return OnEditDoubleClick(hwnd, lParam);
+    case WM_MOUSEMOVE:
+        return OnEditMouseMove(hwnd, lParam);
+    case WM_LBUTTONUP:
+        return OnEditButtonUp(hwnd);
+    case WM_CAPTURECHANGED:
+        return onCaptureChanged(hwnd);
+    case WM_CUT:
+        return OnEditCut(hwnd);
+    case WM_COPY:
+        return OnEditCopy(hwnd);
+    case WM_PASTE:
+        return OnEditPaste(hwnd);
+    case WM_CLEAR:
+        return OnEditClear(hwnd);
+    default:
+        return onMessage(hwnd, message, wParam, lParam);
     }
 }
-
-namespace {
-
-// The EM_ messages have a file of their own; everything else is the default handling.
-LRESULT onMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if ((message >= EM_GETSEL && message <= EM_CHARFROMPOS) || message == WM_UNDO)
-        return OnEditMessage(hwnd, message, wParam, lParam);
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-} // namespace
 
 } // namespace fundara::platform

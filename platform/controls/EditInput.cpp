@@ -12,19 +12,32 @@ namespace {
 
 constexpr char32_t ctrlC = 3, ctrlV = 22, ctrlX = 24, ctrlZ = 26, backspace = 8;
 
-bool isDown(UINT key) { return GetKeyState(int(key)) < 0; }
-bool readOnly(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & ES_READONLY) != 0; }
+bool isDown(UINT key) {
+    return GetKeyState(int(key)) < 0;
+}
+bool readOnly(HWND hwnd) {
+    return (GetWindowLong(hwnd, GWL_STYLE) & ES_READONLY) != 0;
+}
 
 // Where Left, Right, Home and End (with Ctrl for words) put the caret.
 bool caretTarget(const EditText& model, WPARAM key, size_t* target) {
     const bool word = isDown(VK_CONTROL);
     const size_t caret = model.Caret();
     switch (key) {
-    case VK_LEFT: *target = word ? model.WordLeft(caret) : (caret ? caret - 1 : 0); return true;
-    case VK_RIGHT: *target = word ? model.WordRight(caret) : caret + 1; return true;
-    case VK_HOME: *target = 0; return true;
-    case VK_END: *target = model.Text().size(); return true;
-    default: return false;
+    case VK_LEFT:
+        *target = word ? model.WordLeft(caret) : (caret ? caret - 1 : 0);
+        return true;
+    case VK_RIGHT:
+        *target = word ? model.WordRight(caret) : caret + 1;
+        return true;
+    case VK_HOME:
+        *target = 0;
+        return true;
+    case VK_END:
+        *target = model.Text().size();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -58,7 +71,9 @@ LRESULT insertKey(HWND hwnd) {
     return isDown(VK_SHIFT) ? OnEditPaste(hwnd) : 0;
 }
 
-POINT pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+POINT pointOf(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
 size_t characterUnder(HWND hwnd, const EditState& state, LPARAM lParam) {
     return CharacterAt(MeasureLine(hwnd, state), pointOf(lParam).x);
@@ -83,17 +98,23 @@ LRESULT OnEditChar(HWND hwnd, WPARAM character) {
     if (!state)
         return 0;
     switch (char32_t(character)) {
-    case ctrlC: return OnEditCopy(hwnd);
-    case ctrlV: return OnEditPaste(hwnd);
-    case ctrlX: return OnEditCut(hwnd);
-    case ctrlZ: return SendMessage(hwnd, EM_UNDO, 0, 0);
-    default: break;
+    case ctrlC:
+        return OnEditCopy(hwnd);
+    case ctrlV:
+        return OnEditPaste(hwnd);
+    case ctrlX:
+        return OnEditCut(hwnd);
+    case ctrlZ:
+        return SendMessage(hwnd, EM_UNDO, 0, 0);
+    default:
+        break;
     }
     if (readOnly(hwnd) || (character < 0x20 && character != backspace) || character == 0x7F)
         return 0;
-    const bool changed = character == backspace
-                             ? state->model.DeleteBackward()
-                             : state->model.ReplaceSelection(std::u32string(1, char32_t(character)), EditText::Kind::Typed);
+    const bool changed =
+        character == backspace
+            ? state->model.DeleteBackward()
+            : state->model.ReplaceSelection(std::u32string(1, char32_t(character)), EditText::Kind::Typed);
     AfterEdit(hwnd, changed);
     return 0;
 }

@@ -134,30 +134,53 @@ LRESULT OnEditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!state)
         return 0;
     switch (message) {
-    case EM_GETSEL: return getSelection(*state, wParam, lParam);
-    case EM_SETSEL: return setSelection(hwnd, *state, wParam, lParam);
-    case EM_REPLACESEL: return replaceSelection(hwnd, *state, wParam, lParam);
-    case EM_GETRECT: return getRect(*state, lParam);
-    case EM_SETRECT: return setRect(hwnd, *state, lParam, true);
-    case EM_SETRECTNP: return setRect(hwnd, *state, lParam, false);
-    case EM_SCROLLCARET: return scrollCaret(hwnd);
-    case EM_CHARFROMPOS: return charFromPosition(hwnd, *state, lParam);
-    case EM_POSFROMCHAR: return positionFromChar(hwnd, *state, wParam);
-    case EM_LIMITTEXT: return setLimit(*state, wParam);
-    case EM_GETLIMITTEXT: return LRESULT(state->model.Limit());
-    case EM_SETPASSWORDCHAR: return setPasswordChar(hwnd, *state, wParam);
-    case EM_GETPASSWORDCHAR: return LRESULT(state->passwordChar);
-    case EM_SETREADONLY: return setReadOnly(hwnd, wParam);
-    case EM_GETMODIFY: return state->modified;
-    case EM_SETMODIFY: return setModify(*state, wParam);
-    case EM_CANUNDO: return state->model.CanUndo();
+    case EM_GETSEL:
+        return getSelection(*state, wParam, lParam);
+    case EM_SETSEL:
+        return setSelection(hwnd, *state, wParam, lParam);
+    case EM_REPLACESEL:
+        return replaceSelection(hwnd, *state, wParam, lParam);
+    case EM_GETRECT:
+        return getRect(*state, lParam);
+    case EM_SETRECT:
+        return setRect(hwnd, *state, lParam, true);
+    case EM_SETRECTNP:
+        return setRect(hwnd, *state, lParam, false);
+    case EM_SCROLLCARET:
+        return scrollCaret(hwnd);
+    case EM_CHARFROMPOS:
+        return charFromPosition(hwnd, *state, lParam);
+    case EM_POSFROMCHAR:
+        return positionFromChar(hwnd, *state, wParam);
+    case EM_LIMITTEXT:
+        return setLimit(*state, wParam);
+    case EM_GETLIMITTEXT:
+        return LRESULT(state->model.Limit());
+    case EM_SETPASSWORDCHAR:
+        return setPasswordChar(hwnd, *state, wParam);
+    case EM_GETPASSWORDCHAR:
+        return LRESULT(state->passwordChar);
+    case EM_SETREADONLY:
+        return setReadOnly(hwnd, wParam);
+    case EM_GETMODIFY:
+        return state->modified;
+    case EM_SETMODIFY:
+        return setModify(*state, wParam);
+    case EM_CANUNDO:
+        return state->model.CanUndo();
     case EM_UNDO:
-    case WM_UNDO: return undo(hwnd, *state);
-    case EM_EMPTYUNDOBUFFER: return forgetUndo(*state);
-    case EM_SETMARGINS: return setMargins(hwnd, *state, wParam, lParam);
-    case EM_GETMARGINS: return MAKELPARAM(state->leftMargin, state->rightMargin);
-    case EM_GETLINECOUNT: return 1;
-    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_UNDO:
+        return undo(hwnd, *state);
+    case EM_EMPTYUNDOBUFFER:
+        return forgetUndo(*state);
+    case EM_SETMARGINS:
+        return setMargins(hwnd, *state, wParam, lParam);
+    case EM_GETMARGINS:
+        return MAKELPARAM(state->leftMargin, state->rightMargin);
+    case EM_GETLINECOUNT:
+        return 1;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

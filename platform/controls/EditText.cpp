@@ -7,7 +7,9 @@ namespace fundara::platform {
 
 namespace {
 
-bool isWordCharacter(char32_t c) { return c != U' ' && c != U'\t'; }
+bool isWordCharacter(char32_t c) {
+    return c != U' ' && c != U'\t';
+}
 
 } // namespace
 

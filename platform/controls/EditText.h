@@ -37,7 +37,10 @@ public:
 
     bool CanUndo() const { return canUndo_; }
     bool Undo();
-    void ForgetUndo() { canUndo_ = false; typing_ = false; }
+    void ForgetUndo() {
+        canUndo_ = false;
+        typing_ = false;
+    }
 
     void SetLimit(size_t limit) { limit_ = limit ? limit : kNoLimit; }
     size_t Limit() const { return limit_; }

@@ -56,7 +56,8 @@ void drawPart(HDC dc, const EditLine& line, const std::u32string& text, size_t f
 }
 
 void drawSelection(HDC dc, const EditLine& line, const std::u32string& text, size_t start, size_t end) {
-    const RECT band{line.originX + line.edges[start], line.top, line.originX + line.edges[end], line.top + line.height};
+    const RECT band{line.originX + line.edges[start], line.top, line.originX + line.edges[end],
+                    line.top + line.height};
     FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     drawPart(dc, line, text, start, end);
@@ -82,7 +83,8 @@ EditLine MeasureLine(HWND hwnd, const EditState& state) {
     line.edges = characterEdges(dc, DisplayText(state));
     line.height = lineHeight(dc);
     ReleaseDC(nullptr, dc);
-    line.originX = originFor(DWORD(GetWindowLong(hwnd, GWL_STYLE)), state.rect, line.edges.back(), state.scroll);
+    line.originX =
+        originFor(DWORD(GetWindowLong(hwnd, GWL_STYLE)), state.rect, line.edges.back(), state.scroll);
     line.top = state.rect.top;
     return line;
 }
@@ -113,8 +115,8 @@ void ScrollToCaret(HWND hwnd, EditState& state) {
 RECT DefaultFormattingRect(HWND hwnd, const EditState& state) {
     RECT client;
     GetClientRect(hwnd, &client);
-    return {client.left + state.leftMargin, client.top, std::max(client.left + state.leftMargin, client.right - state.rightMargin),
-            client.bottom};
+    return {client.left + state.leftMargin, client.top,
+            std::max(client.left + state.leftMargin, client.right - state.rightMargin), client.bottom};
 }
 
 void PaintEdit(HWND hwnd, const EditState& state, HDC dc) {

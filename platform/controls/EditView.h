@@ -11,10 +11,10 @@
 namespace fundara::platform {
 
 struct EditLine {
-    int originX = 0;         // client x of the first character's left edge
+    int originX = 0; // client x of the first character's left edge
     int top = 0;
     int height = 0;
-    std::vector<int> edges;  // x of every character boundary from the origin; size + 1 entries
+    std::vector<int> edges; // x of every character boundary from the origin; size + 1 entries
 };
 
 // The characters shown: the text, or as many password characters.

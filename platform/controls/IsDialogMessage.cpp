@@ -73,14 +73,19 @@ bool keyDown(HWND dialog, MSG* msg) {
     if (code & DLGC_WANTALLKEYS)
         return false;
     switch (msg->wParam) {
-    case VK_TAB: return !(code & DLGC_WANTTAB) && tab(dialog, focus);
+    case VK_TAB:
+        return !(code & DLGC_WANTTAB) && tab(dialog, focus);
     case VK_LEFT:
     case VK_RIGHT:
     case VK_UP:
-    case VK_DOWN: return !(code & DLGC_WANTARROWS) && arrow(dialog, focus, msg->wParam);
-    case VK_RETURN: return enter(dialog, focus, code);
-    case VK_ESCAPE: return escape(dialog);
-    default: return false;
+    case VK_DOWN:
+        return !(code & DLGC_WANTARROWS) && arrow(dialog, focus, msg->wParam);
+    case VK_RETURN:
+        return enter(dialog, focus, code);
+    case VK_ESCAPE:
+        return escape(dialog);
+    default:
+        return false;
     }
 }
 
@@ -91,7 +96,8 @@ std::string textOf(HWND hwnd) {
 }
 
 bool underlines(const std::string& text, char32_t character) {
-    for (size_t at = text.find('&'); at != std::string::npos && at + 1 < text.size(); at = text.find('&', at + 2))
+    for (size_t at = text.find('&'); at != std::string::npos && at + 1 < text.size();
+         at = text.find('&', at + 2))
         if (text[at + 1] != '&')
             return std::tolower(static_cast<unsigned char>(text[at + 1])) == std::tolower(int(character));
     return false;
@@ -116,7 +122,9 @@ bool mnemonic(HWND dialog, char32_t character) {
     return false;
 }
 
-bool isNavigationCharacter(WPARAM character) { return character == '\t' || character == '\r' || character == 27; }
+bool isNavigationCharacter(WPARAM character) {
+    return character == '\t' || character == '\r' || character == 27;
+}
 
 bool character(HWND dialog, MSG* msg) {
     const LRESULT code = dialogCode(GetFocus(), msg);
@@ -127,10 +135,14 @@ bool character(HWND dialog, MSG* msg) {
 
 bool handled(HWND dialog, MSG* msg) {
     switch (msg->message) {
-    case WM_KEYDOWN: return keyDown(dialog, msg);
-    case WM_CHAR: return character(dialog, msg);
-    case WM_SYSCHAR: return mnemonic(dialog, char32_t(msg->wParam));
-    default: return false;
+    case WM_KEYDOWN:
+        return keyDown(dialog, msg);
+    case WM_CHAR:
+        return character(dialog, msg);
+    case WM_SYSCHAR:
+        return mnemonic(dialog, char32_t(msg->wParam));
+    default:
+        return false;
     }
 }
 

@@ -29,12 +29,18 @@ struct ButtonKind {
 
 std::vector<ButtonKind> buttonsFor(UINT type) {
     switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-    default: return {{IDOK, "OK"}};
+    case MB_OKCANCEL:
+        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+    case MB_ABORTRETRYIGNORE:
+        return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+    case MB_YESNOCANCEL:
+        return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+    case MB_YESNO:
+        return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+    case MB_RETRYCANCEL:
+        return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+    default:
+        return {{IDOK, "OK"}};
     }
 }
 
@@ -65,12 +71,19 @@ DialogTemplate layOut(const char* text, const char* caption, UINT type) {
     box.style |= DS_CENTER;
     box.bounds = {0, 0, width, buttonTop + buttonHeight + margin};
     if (icon)
-        box.items.push_back({"STATIC", "", IDC_MESSAGEICON, SS_ICON, {margin, margin, margin + iconSize, margin + iconSize}});
-    box.items.push_back({"STATIC", text, IDC_MESSAGETEXT, SS_LEFT | SS_NOPREFIX,
+        box.items.push_back(
+            {"STATIC", "", IDC_MESSAGEICON, SS_ICON, {margin, margin, margin + iconSize, margin + iconSize}});
+    box.items.push_back({"STATIC",
+                         text,
+                         IDC_MESSAGETEXT,
+                         SS_LEFT | SS_NOPREFIX,
                          {textLeft, textTop, textLeft + int(textSize.cx), textTop + int(textSize.cy)}});
     int left = (width - rowWidth) / 2;
     for (size_t i = 0; i < buttons.size(); ++i, left += buttonWidth + buttonGap)
-        box.items.push_back({"BUTTON", buttons[i].text, buttons[i].id, BS_PUSHBUTTON | WS_TABSTOP | (i ? 0 : WS_GROUP),
+        box.items.push_back({"BUTTON",
+                             buttons[i].text,
+                             buttons[i].id,
+                             BS_PUSHBUTTON | WS_TABSTOP | (i ? 0 : WS_GROUP),
                              {left, buttonTop, left + buttonWidth, buttonTop + buttonHeight}});
     return box;
 }

@@ -68,17 +68,28 @@ void drawInformation(HDC dc) {
 
 void drawQuestion(HDC dc) {
     disc(dc, blue);
-    fill(dc, {{11, 8, 21, 11}, {19, 10, 22, 16}, {15, 15, 20, 18}, {15, 17, 18, 21}, {15, 23, 18, 26}, {10, 10, 13, 13}},
+    fill(dc,
+         {{11, 8, 21, 11},
+          {19, 10, 22, 16},
+          {15, 15, 20, 18},
+          {15, 17, 18, 21},
+          {15, 23, 18, 26},
+          {10, 10, 13, 13}},
          white);
 }
 
 std::function<void(HDC)> painterFor(UINT icon) {
     switch (icon & MB_ICONMASK) {
-    case MB_ICONERROR: return drawError;
-    case MB_ICONWARNING: return drawWarning;
-    case MB_ICONINFORMATION: return drawInformation;
-    case MB_ICONQUESTION: return drawQuestion;
-    default: return nullptr;
+    case MB_ICONERROR:
+        return drawError;
+    case MB_ICONWARNING:
+        return drawWarning;
+    case MB_ICONINFORMATION:
+        return drawInformation;
+    case MB_ICONQUESTION:
+        return drawQuestion;
+    default:
+        return nullptr;
     }
 }
 
@@ -106,7 +117,8 @@ HICON CreateMessageIcon(UINT icon) {
     const std::function<void(HDC)> paint = painterFor(icon);
     if (!paint)
         return nullptr;
-    HBITMAP canvas = CreateBitmapFromPixels(Bitmap(iconSize, iconSize, PixelFormat::Bits32, PixelFromColor(transparentKey)));
+    HBITMAP canvas = CreateBitmapFromPixels(
+        Bitmap(iconSize, iconSize, PixelFormat::Bits32, PixelFromColor(transparentKey)));
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, canvas);
     paint(dc);

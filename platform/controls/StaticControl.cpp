@@ -26,17 +26,27 @@ struct StaticState : ClassState {
     HFONT font = nullptr;
 };
 
-StaticState* staticOf(HWND hwnd) { return StateOf<StaticState>(hwnd); }
-DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
-void repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+StaticState* staticOf(HWND hwnd) {
+    return StateOf<StaticState>(hwnd);
+}
+DWORD styleOf(HWND hwnd) {
+    return DWORD(GetWindowLong(hwnd, GWL_STYLE));
+}
+void repaint(HWND hwnd) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 UINT textFormat(DWORD style) {
     const UINT prefix = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
     switch (style & SS_TYPEMASK) {
-    case SS_CENTER: return DT_CENTER | DT_WORDBREAK | prefix;
-    case SS_RIGHT: return DT_RIGHT | DT_WORDBREAK | prefix;
-    case SS_LEFTNOWORDWRAP: return DT_LEFT | prefix;
-    default: return DT_LEFT | DT_WORDBREAK | prefix;
+    case SS_CENTER:
+        return DT_CENTER | DT_WORDBREAK | prefix;
+    case SS_RIGHT:
+        return DT_RIGHT | DT_WORDBREAK | prefix;
+    case SS_LEFTNOWORDWRAP:
+        return DT_LEFT | prefix;
+    default:
+        return DT_LEFT | DT_WORDBREAK | prefix;
     }
 }
 
@@ -121,18 +131,30 @@ LRESULT onEnable(HWND hwnd) {
 
 LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: return onNcCreate(hwnd, wParam, lParam);
-    case WM_NCHITTEST: return onNcHitTest(hwnd, wParam, lParam);
-    case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_SETTEXT: return onSetText(hwnd, wParam, lParam);
-    case WM_SETFONT: return onSetFont(hwnd, wParam, lParam);
-    case WM_GETFONT: return onGetFont(hwnd);
-    case WM_ENABLE: return onEnable(hwnd);
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: return onPaint(hwnd);
-    case STM_SETICON: return onSetIcon(hwnd, wParam);
-    case STM_GETICON: return onGetIcon(hwnd);
-    default: return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_NCCREATE:
+        return onNcCreate(hwnd, wParam, lParam);
+    case WM_NCHITTEST:
+        return onNcHitTest(hwnd, wParam, lParam);
+    case WM_GETDLGCODE:
+        return DLGC_STATIC;
+    case WM_SETTEXT:
+        return onSetText(hwnd, wParam, lParam);
+    case WM_SETFONT:
+        return onSetFont(hwnd, wParam, lParam);
+    case WM_GETFONT:
+        return onGetFont(hwnd);
+    case WM_ENABLE:
+        return onEnable(hwnd);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        return onPaint(hwnd);
+    case STM_SETICON:
+        return onSetIcon(hwnd, wParam);
+    case STM_GETICON:
+        return onGetIcon(hwnd);
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

@@ -23,6 +23,7 @@ constexpr std::array systemClasses{
     SystemClass{"BUTTON", ButtonProcedure, CS_PARENTDC, false},
     SystemClass{"STATIC", StaticProcedure, CS_PARENTDC, false},
     SystemClass{"#32770", DialogClassProcedure, CS_SAVEBITS, false},
+    SystemClass{"#32768", PopupMenuProcedure, CS_SAVEBITS, false},
 };
 
 // One procedure value per class for the life of the program, however often the desktop is reset.

@@ -1,3 +1,4 @@
+#include "platform/controls/Menu.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
@@ -55,6 +56,8 @@ void unlink(const Window& window) {
 }
 
 void forget(HWND hwnd) {
+    if (Window* window = FindWindowObject(hwnd))
+        DestroyMenu(window->systemMenu);
     KillTimersOf(hwnd);
     ForgetMouseStateOf(hwnd);
     DropFocusFrom(hwnd, false);

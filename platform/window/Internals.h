@@ -86,6 +86,7 @@ LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam);
 LRESULT DefaultNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam);
 LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam);
 LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam);
+LRESULT DefaultSysChar(HWND hwnd, WPARAM character);
 LRESULT DefaultNcActivate(HWND hwnd, WPARAM active);
 // The WM_SYSCOMMAND a caption button sends when it is clicked.
 WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit);
@@ -96,5 +97,8 @@ void TrackCaptionButton(HWND hwnd, LRESULT hit, POINT start);
 
 // Timers.cpp
 void KillTimersOf(HWND hwnd);
+
+// controls/SystemMenu.cpp: runs the window's system menu below its icon and posts the command chosen.
+void TrackSystemMenu(HWND hwnd);
 
 } // namespace fundara::platform

@@ -61,6 +61,8 @@ LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
         TrackCaptionButton(hwnd, code, pointOf(lParam));
     else if (isSizingBorder(code))
         SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + WPARAM(code - HTLEFT + 1), lParam);
+    else if (code == HTSYSMENU)
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + WPARAM(HTSYSMENU), lParam);
     return 0;
 }
 
@@ -93,6 +95,10 @@ LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     case SC_SIZE:
         RunMoveSizeLoop(hwnd, command, pointOf(lParam));
         break;
+    case SC_MOUSEMENU:
+    case SC_KEYMENU:
+        TrackSystemMenu(hwnd);
+        break;
     default:
         break;
     }
@@ -117,6 +123,14 @@ LRESULT DefaultNcActivate(HWND hwnd, WPARAM active) {
         InvalidateArea(hwnd, &frameOnly, false, true);
     }
     return TRUE;
+}
+
+// Alt+Space opens the system menu of the window's top-level window.
+LRESULT DefaultSysChar(HWND hwnd, WPARAM character) {
+    const HWND root = RootOf(hwnd);
+    if (character == ' ' && (GetWindowLong(root, GWL_STYLE) & WS_SYSMENU))
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return 0;
 }
 
 WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) { return commandForButton(hwnd, hit); }

@@ -25,25 +25,31 @@ TEST_F(Button, APushButtonClicksWhenReleasedOverItself) {
     const std::vector<Pressing> cases{
         {"a click", [this](HWND b) { host.Click(Middle(b)); }, 1},
         {"released outside", [this](HWND b) { host.Drag(Middle(b), Outside(b)); }, 0},
-        {"out and back in before the release", [this](HWND b) {
+        {"out and back in before the release",
+         [this](HWND b) {
              host.MoveMouse(Middle(b));
              host.PressButton();
              host.MoveMouse(Outside(b));
              host.MoveMouse(Middle(b));
              host.ReleaseButton();
-         }, 1},
+         },
+         1},
         {"pressed outside, released over it", [this](HWND b) { host.Drag(Outside(b), Middle(b)); }, 0},
-        {"Space while focused", [this](HWND b) {
+        {"Space while focused",
+         [this](HWND b) {
              SetFocus(b);
              host.TypeKey(VK_SPACE);
-         }, 1},
-        {"Space let go after the focus left", [this](HWND b) {
+         },
+         1},
+        {"Space let go after the focus left",
+         [this](HWND b) {
              SetFocus(b);
              host.PressKey(VK_SPACE);
              Pump();
              SetFocus(form);
              host.ReleaseKey(VK_SPACE);
-         }, 0},
+         },
+         0},
         {"BM_CLICK", [](HWND b) { SendMessage(b, BM_CLICK, 0, 0); }, 1},
     };
     for (const Pressing& c : cases) {
@@ -145,7 +151,8 @@ TEST_F(Button, AnOwnerDrawnButtonIsDrawnByItsParent) {
             return std::nullopt;
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         drawn.push_back(*item);
-        FillRect(item->hDC, &item->rcItem, (item->itemState & ODS_SELECTED) ? GetSysColorBrush(COLOR_3DSHADOW) : brush);
+        FillRect(item->hDC, &item->rcItem,
+                 (item->itemState & ODS_SELECTED) ? GetSysColorBrush(COLOR_3DSHADOW) : brush);
         return TRUE;
     });
     HWND button = Make(BS_OWNERDRAW, 42);
@@ -197,8 +204,10 @@ TEST_F(Button, StaticTextIsAlignedByItsStyle) {
         const Bitmap screen = host.ComposeScreen();
         const POINT origin = OnClient(label, 0, 0);
         const COLORREF face = GetSysColor(COLOR_3DFACE);
-        EXPECT_EQ(inkIn(screen, {origin.x, origin.y, origin.x + 60, origin.y + 20}, face) > 0, c.inkLeft) << c.style;
-        EXPECT_EQ(inkIn(screen, {origin.x + 240, origin.y, origin.x + 300, origin.y + 20}, face) > 0, c.inkRight)
+        EXPECT_EQ(inkIn(screen, {origin.x, origin.y, origin.x + 60, origin.y + 20}, face) > 0, c.inkLeft)
+            << c.style;
+        EXPECT_EQ(inkIn(screen, {origin.x + 240, origin.y, origin.x + 300, origin.y + 20}, face) > 0,
+                  c.inkRight)
             << c.style;
         EXPECT_GT(inkIn(screen, {origin.x, origin.y, origin.x + 300, origin.y + 20}, face), 10);
         DestroyWindow(label);
@@ -206,7 +215,8 @@ TEST_F(Button, StaticTextIsAlignedByItsStyle) {
 }
 
 TEST_F(Button, AStaticLabelWrapsItsWordsAndAsksItsParentForColours) {
-    HWND label = Control("STATIC", "the allowable bearing pressure under the footing", 0, {20, 150, 120, 200}, 9);
+    HWND label =
+        Control("STATIC", "the allowable bearing pressure under the footing", 0, {20, 150, 120, 200}, 9);
     Pump();
     EXPECT_FALSE(formLog.EntriesOf(WM_CTLCOLORSTATIC).empty());
     const Bitmap screen = host.ComposeScreen();

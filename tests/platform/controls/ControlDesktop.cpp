@@ -12,8 +12,8 @@ ControlDesktop::ControlDesktop() {
 HWND ControlDesktop::Control(const char* className, const char* text, DWORD style, RECT bounds, int id,
                              DWORD exStyle) {
     return CreateWindowEx(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
-                          bounds.Width(), bounds.Height(), form, reinterpret_cast<HMENU>(intptr_t(id)), nullptr,
-                          nullptr);
+                          bounds.Width(), bounds.Height(), form, reinterpret_cast<HMENU>(intptr_t(id)),
+                          nullptr, nullptr);
 }
 
 std::string ControlDesktop::TextOf(HWND hwnd) {
@@ -36,6 +36,8 @@ std::vector<Logged> ControlDesktop::Notifications(WORD code) {
     return found;
 }
 
-COLORREF ControlDesktop::PixelOnScreen(POINT screen) { return host.ComposeScreen().ColorAt(screen.x, screen.y); }
+COLORREF ControlDesktop::PixelOnScreen(POINT screen) {
+    return host.ComposeScreen().ColorAt(screen.x, screen.y);
+}
 
 } // namespace fundara::platform::testing

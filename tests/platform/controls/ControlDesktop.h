@@ -3,9 +3,8 @@
 // A desktop with one top-level form whose procedure records what its controls tell it, and
 // helpers to make controls on it and to type key chords.
 
-#include "tests/platform/window/Desktop.h"
-
 #include "platform/controls/Controls.h"
+#include "tests/platform/window/Desktop.h"
 
 #include <string>
 
@@ -15,7 +14,8 @@ class ControlDesktop : public Desktop {
 protected:
     ControlDesktop();
 
-    HWND Control(const char* className, const char* text, DWORD style, RECT bounds, int id, DWORD exStyle = 0);
+    HWND Control(const char* className, const char* text, DWORD style, RECT bounds, int id,
+                 DWORD exStyle = 0);
     std::string TextOf(HWND hwnd);
     // Presses `modifier`, types `key` and lets the modifier go.
     void Chord(UINT modifier, UINT key);

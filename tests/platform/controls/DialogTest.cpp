@@ -20,9 +20,9 @@ protected:
             if (run == runs)
                 EndDialog(dialog, abandoned);
         });
-        return DialogBoxIndirectParam(nullptr, TestDialogTemplate(), form, [this](HWND d, UINT m, WPARAM w, LPARAM l) {
-            return Procedure(d, m, w, l);
-        }, 1234);
+        return DialogBoxIndirectParam(
+            nullptr, TestDialogTemplate(), form,
+            [this](HWND d, UINT m, WPARAM w, LPARAM l) { return Procedure(d, m, w, l); }, 1234);
     }
     INT_PTR Procedure(HWND d, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_INITDIALOG) {
@@ -60,20 +60,26 @@ struct Ending {
 
 TEST_F(Dialog, EnterEscapeClicksAndAltF4EndTheDialog) {
     const std::vector<Ending> cases{
-        {"Enter in a field presses the default button", [this] {
+        {"Enter in a field presses the default button",
+         [this] {
              host.TypeText("2.5");
              host.TypeKey(VK_RETURN);
-         }, IDOK},
-        {"Escape cancels", [this] {
+         },
+         IDOK},
+        {"Escape cancels",
+         [this] {
              host.TypeText("2.5");
              host.TypeKey(VK_ESCAPE);
-         }, IDCANCEL},
+         },
+         IDCANCEL},
         {"a click on Cancel", [this] { host.Click(Middle(IDCANCEL)); }, IDCANCEL},
         {"a click on OK", [this] { host.Click(Middle(IDOK)); }, IDOK},
-        {"Enter on a focused Cancel button", [this] {
+        {"Enter on a focused Cancel button",
+         [this] {
              Chord(VK_SHIFT, VK_TAB);
              host.TypeKey(VK_RETURN);
-         }, IDCANCEL},
+         },
+         IDCANCEL},
         {"Alt+F4 cancels", [this] { Chord(VK_MENU, VK_F4); }, IDCANCEL},
     };
     for (const Ending& c : cases) {
@@ -133,7 +139,8 @@ TEST_F(Dialog, EachTabStopInTurn) {
         });
     steps.push_back([this] { host.TypeKey(VK_ESCAPE); });
     Run(steps);
-    EXPECT_EQ(visited, (std::vector<int>{WidthField, DepthField, Drained, FirstApproach, IDOK, IDCANCEL, WidthField}));
+    EXPECT_EQ(visited,
+              (std::vector<int>{WidthField, DepthField, Drained, FirstApproach, IDOK, IDCANCEL, WidthField}));
 }
 
 TEST_F(Dialog, ArrowKeysMoveWithinTheRadioGroupAndCheckWhereTheyLand) {
@@ -160,10 +167,7 @@ TEST_F(Dialog, ArrowKeysMoveWithinTheRadioGroupAndCheckWhereTheyLand) {
 
 TEST_F(Dialog, SpaceAndAltMnemonicsPressButtonsAndLabelsLeadToTheirFields) {
     int afterLabel = 0;
-    Run({[this] { Chord(VK_MENU, 'D'); },
-         [&] {
-             Chord(VK_MENU, 'P');
-         },
+    Run({[this] { Chord(VK_MENU, 'D'); }, [&] { Chord(VK_MENU, 'P'); },
          [&] {
              afterLabel = FocusId();
              host.TypeText("9");

@@ -37,14 +37,17 @@ struct Editing {
 TEST_F(Edit, TypingSelectingAndDeletingWithKeysAndMouse) {
     const std::vector<Editing> cases{
         {"typing inserts at the caret", "", [this](HWND) { host.TypeText("12.5"); }, "12.5", {4, 4}},
-        {"End then Shift+Home selects all, typing replaces it", "abc def",
+        {"End then Shift+Home selects all, typing replaces it",
+         "abc def",
          [this](HWND) {
              host.TypeKey(VK_END);
              Chord(VK_SHIFT, VK_HOME);
              host.TypeText("x");
          },
-         "x", {1, 1}},
-        {"Shift+Right twice selects two characters", "12345",
+         "x",
+         {1, 1}},
+        {"Shift+Right twice selects two characters",
+         "12345",
          [this](HWND) {
              host.TypeKey(VK_RIGHT);
              host.PressKey(VK_SHIFT);
@@ -52,57 +55,82 @@ TEST_F(Edit, TypingSelectingAndDeletingWithKeysAndMouse) {
              host.TypeKey(VK_RIGHT);
              host.ReleaseKey(VK_SHIFT);
          },
-         "12345", {1, 3}},
-        {"Left collapses a selection to its start", "12345",
+         "12345",
+         {1, 3}},
+        {"Left collapses a selection to its start",
+         "12345",
          [this](HWND e) {
              SendMessage(e, EM_SETSEL, 1, 4);
              host.TypeKey(VK_LEFT);
          },
-         "12345", {1, 1}},
-        {"Ctrl+Left goes back a word", "abc def ghi",
+         "12345",
+         {1, 1}},
+        {"Ctrl+Left goes back a word",
+         "abc def ghi",
          [this](HWND) {
              host.TypeKey(VK_END);
              Chord(VK_CONTROL, VK_LEFT);
          },
-         "abc def ghi", {8, 8}},
-        {"Ctrl+Shift+Right selects a word and its space", "abc def",
+         "abc def ghi",
+         {8, 8}},
+        {"Ctrl+Shift+Right selects a word and its space",
+         "abc def",
          [this](HWND) {
              host.PressKey(VK_CONTROL);
              Chord(VK_SHIFT, VK_RIGHT);
              host.ReleaseKey(VK_CONTROL);
          },
-         "abc def", {0, 4}},
-        {"Backspace deletes before the caret", "12345",
+         "abc def",
+         {0, 4}},
+        {"Backspace deletes before the caret",
+         "12345",
          [this](HWND) {
              host.TypeKey(VK_END);
              host.TypeKey(VK_BACK);
              host.TypeKey(VK_BACK);
          },
-         "123", {3, 3}},
-        {"Delete deletes after the caret", "12345", [this](HWND) { host.TypeKey(VK_DELETE); }, "2345", {0, 0}},
-        {"Delete takes a selection", "12345",
+         "123",
+         {3, 3}},
+        {"Delete deletes after the caret",
+         "12345",
+         [this](HWND) { host.TypeKey(VK_DELETE); },
+         "2345",
+         {0, 0}},
+        {"Delete takes a selection",
+         "12345",
          [this](HWND e) {
              SendMessage(e, EM_SETSEL, 1, 3);
              host.TypeKey(VK_DELETE);
          },
-         "145", {1, 1}},
-        {"a click puts the caret at the character", "abcdef",
-         [this](HWND e) { host.Click(AtCharacter(e, 3)); }, "abcdef", {3, 3}},
-        {"a drag selects", "abcdef",
-         [this](HWND e) { host.Drag(AtCharacter(e, 1), AtCharacter(e, 4)); }, "abcdef", {1, 4}},
-        {"Shift+click extends from the caret", "abcdef",
+         "145",
+         {1, 1}},
+        {"a click puts the caret at the character",
+         "abcdef",
+         [this](HWND e) { host.Click(AtCharacter(e, 3)); },
+         "abcdef",
+         {3, 3}},
+        {"a drag selects",
+         "abcdef",
+         [this](HWND e) { host.Drag(AtCharacter(e, 1), AtCharacter(e, 4)); },
+         "abcdef",
+         {1, 4}},
+        {"Shift+click extends from the caret",
+         "abcdef",
          [this](HWND e) {
              host.PressKey(VK_SHIFT);
              host.Click(AtCharacter(e, 5));
              host.ReleaseKey(VK_SHIFT);
          },
-         "abcdef", {0, 5}},
-        {"a double click selects the word", "abc defg hi",
+         "abcdef",
+         {0, 5}},
+        {"a double click selects the word",
+         "abc defg hi",
          [this](HWND e) {
              host.Click(AtCharacter(e, 6));
              host.Click(AtCharacter(e, 6));
          },
-         "abc defg hi", {4, 8}},
+         "abc defg hi",
+         {4, 8}},
     };
     for (const Editing& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +192,9 @@ TEST_F(Edit, UndoTakesBackTheLastEditAndASecondUndoRedoesIt) {
     EXPECT_FALSE(SendMessage(edit, EM_CANUNDO, 0, 0));
 }
 
-std::optional<std::string> clipboardText() { return CurrentHost().ClipboardText(); }
+std::optional<std::string> clipboardText() {
+    return CurrentHost().ClipboardText();
+}
 
 TEST_F(Edit, CutCopyAndPasteGoThroughTheClipboard) {
     HWND edit = Field("hello world");
@@ -234,7 +264,8 @@ TEST_F(Edit, TheDialogCodeLeavesEnterAndEscapeToTheDialogUnlessReturnIsWanted) {
     const LRESULT usual = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     EXPECT_EQ(SendMessage(Field(""), WM_GETDLGCODE, 0, 0), usual);
     EXPECT_EQ(SendMessage(Field("", ES_MULTILINE | ES_RIGHT), WM_GETDLGCODE, 0, 0), usual);
-    EXPECT_EQ(SendMessage(Field("", ES_MULTILINE | ES_WANTRETURN), WM_GETDLGCODE, 0, 0), usual | DLGC_WANTALLKEYS);
+    EXPECT_EQ(SendMessage(Field("", ES_MULTILINE | ES_WANTRETURN), WM_GETDLGCODE, 0, 0),
+              usual | DLGC_WANTALLKEYS);
 }
 
 RECT formattingRect(HWND edit) {
@@ -243,7 +274,9 @@ RECT formattingRect(HWND edit) {
     return rect;
 }
 
-int xOf(HWND edit, int index) { return GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, WPARAM(index), 0)); }
+int xOf(HWND edit, int index) {
+    return GET_X_LPARAM(SendMessage(edit, EM_POSFROMCHAR, WPARAM(index), 0));
+}
 
 TEST_F(Edit, AMultiLineRightAlignedFieldEndsItsOneLineAtTheRight) {
     HWND edit = Field("12.50", ES_MULTILINE | ES_RIGHT);
@@ -322,6 +355,16 @@ TEST_F(Edit, BackgroundsComeFromTheParentReadOnlyAsStatic) {
     EXPECT_EQ(PixelOnScreen(OnClient(normal, 50, 10)), yellow);
     formLog.SetAnswer(nullptr);
     DeleteObject(brush);
+}
+
+TEST_F(Edit, TheMouseOverAFieldShowsTheTextCursor) {
+    HWND edit = Field("");
+    host.MoveMouse(OnClient(edit, 20, 8));
+    Pump();
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_IBEAM));
+    host.MoveMouse(OnClient(form, 300, 200));
+    Pump();
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
 }
 
 TEST_F(Edit, TheCaretBlinksOnTheClock) {

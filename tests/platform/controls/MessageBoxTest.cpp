@@ -49,14 +49,18 @@ TEST_F(MessageBoxes, KeysAndClicksAnswerAsClassicBoxesDo) {
         {"Alt+F4 in a box with OK alone is OK", MB_OK, [this] { Chord(VK_MENU, VK_F4); }, IDOK},
         {"Escape cancels", MB_OKCANCEL, [this] { host.TypeKey(VK_ESCAPE); }, IDCANCEL},
         {"a click on Cancel", MB_OKCANCEL, [this] { host.Click(Middle(IDCANCEL)); }, IDCANCEL},
-        {"Tab then Enter", MB_OKCANCEL, [this] {
+        {"Tab then Enter", MB_OKCANCEL,
+         [this] {
              host.TypeKey(VK_TAB);
              host.TypeKey(VK_RETURN);
-         }, IDCANCEL},
-        {"Yes/No ignores Escape, then N answers No", MB_YESNO | MB_ICONQUESTION, [this] {
+         },
+         IDCANCEL},
+        {"Yes/No ignores Escape, then N answers No", MB_YESNO | MB_ICONQUESTION,
+         [this] {
              host.TypeKey(VK_ESCAPE);
              host.TypeKey('N');
-         }, IDNO},
+         },
+         IDNO},
         {"the second button as default", MB_YESNO | MB_DEFBUTTON2, [this] { host.TypeKey(VK_RETURN); }, IDNO},
         {"Yes/No/Cancel cancels", MB_YESNOCANCEL, [this] { host.TypeKey(VK_ESCAPE); }, IDCANCEL},
         {"Retry", MB_RETRYCANCEL | MB_ICONWARNING, [this] { host.TypeKey(VK_RETURN); }, IDRETRY},
@@ -76,13 +80,16 @@ TEST_F(MessageBoxes, TheBoxIsADialogWindowTheCreationHookSees) {
         GetClassName(hwnd, name, sizeof name);
         return std::string(name);
     };
-    HHOOK hook = SetWindowsHookEx(WH_CBT, [&](int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HCBT_CREATEWND)
-            created.push_back(className(HWND(wParam)));
-        if (code == HCBT_ACTIVATE)
-            activated.push_back(className(HWND(wParam)));
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }, nullptr, 0);
+    HHOOK hook = SetWindowsHookEx(
+        WH_CBT,
+        [&](int code, WPARAM wParam, LPARAM lParam) {
+            if (code == HCBT_CREATEWND)
+                created.push_back(className(HWND(wParam)));
+            if (code == HCBT_ACTIVATE)
+                activated.push_back(className(HWND(wParam)));
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        },
+        nullptr, 0);
     BOOL ownerEnabled = TRUE;
     Show("Wrong password!", MB_OK | MB_ICONERROR, {[&] {
              ownerEnabled = IsWindowEnabled(form);
@@ -126,9 +133,10 @@ TEST_F(MessageBoxes, TheIconsAreDrawnInTheirColours) {
         POINT probe;
         COLORREF colour;
     };
-    for (const Colours& c : {Colours{MB_ICONERROR, {16, 4}, 0x000000D0}, Colours{MB_ICONERROR, {16, 16}, 0x00FFFFFF},
-                             Colours{MB_ICONINFORMATION, {6, 16}, 0x00C06010},
-                             Colours{MB_ICONWARNING, {16, 24}, 0x00000000}, Colours{MB_ICONWARNING, {8, 26}, 0x0000D8F8}}) {
+    for (const Colours& c :
+         {Colours{MB_ICONERROR, {16, 4}, 0x000000D0}, Colours{MB_ICONERROR, {16, 16}, 0x00FFFFFF},
+          Colours{MB_ICONINFORMATION, {6, 16}, 0x00C06010}, Colours{MB_ICONWARNING, {16, 24}, 0x00000000},
+          Colours{MB_ICONWARNING, {8, 26}, 0x0000D8F8}}) {
         COLORREF seen = 0x12345678;
         Show("x", MB_OK | c.icon, {[&] {
                  Pump();
