@@ -113,6 +113,33 @@ TEST_F(MainWindow, AZeroFrictionAngleBecomesOneHundredthOnLeavingTheField) {
     EXPECT_EQ(form->LabelsOf(DrainageCondition::Drained, DesignApproach::DA1C1).FS->Font()->Color(), 255);
 }
 
+TEST_F(MainWindow, TabVisitsTheElevenFieldsAndTheButtonThenStartsAgain) {
+    std::vector<std::string> visited;
+    for (int i = 0; i < 13; ++i) {
+        Type(platform::VK_TAB);
+        TWinControl* focused = TWinControl::FindControl(platform::GetFocus());
+        visited.push_back(focused ? focused->Name() : "-");
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"length", "h1", "h2", "gamma", "cu", "c", "phi", "water",
+                                                 "P", "Q", "BitBtn1", "width", "length"}));
+}
+
+TEST_F(MainWindow, AFactorOfExactlyOneIsShownInRed) {
+    // No strength and no footing thickness: the resistance is the cover's weight, all the action.
+    for (auto [field, text] : {std::pair{form->width, "1"},
+                               {form->length, "1"},
+                               {form->h1, "0"},
+                               {form->h2, "1"},
+                               {form->cu, "0"},
+                               {form->P, "0"},
+                               {form->Q, "0"}})
+        Retype(*field, text);
+    ClickCalculate();
+    const TLabel* fs = form->LabelsOf(DrainageCondition::Undrained, DesignApproach::DA1C1).FS;
+    EXPECT_EQ(fs->Caption(), "1.00");
+    EXPECT_EQ(fs->Font()->Color(), 255);
+}
+
 TEST_F(MainWindow, EnterInAFieldRunsCalculate) {
     Retype(*form->Q, "70");
     Type(platform::VK_RETURN);
