@@ -13,11 +13,14 @@ function(fundara_setup_sanitizers)
 endfunction()
 
 # Warnings are errors on our own code; third-party headers come in as system headers.
-# GCC 12's -Wrestrict misfires inside std::string at -O3 (GCC bug 105329), so it stays off there.
+# GCC 12's -Wrestrict misfires inside std::string at -O3 (GCC bug 105329), and its
+# -Wmissing-field-initializers flags designated initializers that leave members to their
+# defaults, so both stay off there; clang keeps checking the latter.
 function(fundara_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion -Werror
-                                             $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+                                             $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
 endfunction()
 
 function(fundara_library target)
