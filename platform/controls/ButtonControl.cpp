@@ -212,19 +212,6 @@ LRESULT onSetStyle(HWND hwnd, WPARAM style, LPARAM redraw) {
     return 0;
 }
 
-LRESULT onSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-    if (ButtonState* state = buttonOf(hwnd))
-        state->font = HFONT(font);
-    if (redraw)
-        repaint(hwnd);
-    return 0;
-}
-
-LRESULT onGetFont(HWND hwnd) {
-    const ButtonState* state = buttonOf(hwnd);
-    return state ? LRESULT(state->font) : 0;
-}
-
 LRESULT onSetText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
     repaint(hwnd);
@@ -278,9 +265,9 @@ LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return onGetDialogCode(hwnd);
     case WM_SETFONT:
-        return onSetFont(hwnd, wParam, lParam);
+        return SetStateFont<ButtonState>(hwnd, wParam, lParam, FALSE);
     case WM_GETFONT:
-        return onGetFont(hwnd);
+        return GetStateFont<ButtonState>(hwnd);
     case WM_SETTEXT:
         return onSetText(hwnd, wParam, lParam);
     case WM_ENABLE:

@@ -2,6 +2,7 @@
 
 // The state a built-in class keeps on each of its windows.
 
+#include "platform/paint/PaintApi.h"
 #include "platform/window/WindowSystem.h"
 
 #include <memory>
@@ -21,6 +22,20 @@ template <typename State> State* AttachState(HWND hwnd, std::unique_ptr<State> s
         return nullptr;
     window->classState = std::move(state);
     return static_cast<State*>(window->classState.get());
+}
+
+// WM_SETFONT and WM_GETFONT of a built-in class whose state keeps the font it draws with.
+template <typename State> LRESULT SetStateFont(HWND hwnd, WPARAM font, LPARAM redraw, BOOL erase) {
+    if (State* state = StateOf<State>(hwnd))
+        state->font = HFONT(font);
+    if (redraw)
+        InvalidateRect(hwnd, nullptr, erase);
+    return 0;
+}
+
+template <typename State> LRESULT GetStateFont(HWND hwnd) {
+    const State* state = StateOf<State>(hwnd);
+    return state ? LRESULT(state->font) : 0;
 }
 
 } // namespace fundara::platform

@@ -62,19 +62,6 @@ LRESULT onSetText(HWND hwnd, LPARAM lParam) {
     return TRUE;
 }
 
-LRESULT onSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-    if (EditState* state = EditOf(hwnd))
-        state->font = HFONT(font);
-    if (redraw)
-        repaint(hwnd);
-    return 0;
-}
-
-LRESULT onGetFont(HWND hwnd) {
-    const EditState* state = EditOf(hwnd);
-    return state ? LRESULT(state->font) : 0;
-}
-
 // Enter and Escape typed in a one-line field go to the dialog's default and cancel buttons,
 // unless the field asks for Enter itself with ES_WANTRETURN.
 LRESULT onGetDialogCode(HWND hwnd) {
@@ -169,9 +156,9 @@ LRESULT EditProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         return onSetText(hwnd, lParam);
     case WM_SETFONT:
-        return onSetFont(hwnd, wParam, lParam);
+        return SetStateFont<EditState>(hwnd, wParam, lParam, FALSE);
     case WM_GETFONT:
-        return onGetFont(hwnd);
+        return GetStateFont<EditState>(hwnd);
     case WM_GETDLGCODE:
         return onGetDialogCode(hwnd);
     case WM_SETFOCUS:

@@ -103,19 +103,6 @@ LRESULT onGetIcon(HWND hwnd) {
     return state ? LRESULT(state->icon) : 0;
 }
 
-LRESULT onSetFont(HWND hwnd, WPARAM font, LPARAM redraw) {
-    if (StaticState* state = staticOf(hwnd))
-        state->font = HFONT(font);
-    if (redraw)
-        repaint(hwnd);
-    return 0;
-}
-
-LRESULT onGetFont(HWND hwnd) {
-    const StaticState* state = staticOf(hwnd);
-    return state ? LRESULT(state->font) : 0;
-}
-
 LRESULT onSetText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
     repaint(hwnd);
@@ -140,9 +127,9 @@ LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         return onSetText(hwnd, wParam, lParam);
     case WM_SETFONT:
-        return onSetFont(hwnd, wParam, lParam);
+        return SetStateFont<StaticState>(hwnd, wParam, lParam, TRUE);
     case WM_GETFONT:
-        return onGetFont(hwnd);
+        return GetStateFont<StaticState>(hwnd);
     case WM_ENABLE:
         return onEnable(hwnd);
     case WM_ERASEBKGND:
