@@ -54,20 +54,12 @@ protected:
     }
     // Runs Calculate expecting the error box; answers its text and closes it with Enter.
     std::string CalculateExpectingError() {
-        std::string caption, text;
-        host.WhenIdle([&] {
-            const platform::HWND box = platform::GetActiveWindow();
-            char buffer[128];
-            platform::GetWindowText(box, buffer, sizeof buffer);
-            caption = buffer;
-            platform::GetWindowText(platform::GetDlgItem(box, platform::IDC_MESSAGETEXT), buffer,
-                                    sizeof buffer);
-            text = buffer;
-            host.TypeKey(platform::VK_RETURN);
-        });
+        ShownBox shown;
+        AnswerNextMessageBox(shown);
         ClickCalculate();
-        EXPECT_EQ(caption, "Fundara") << "the application's title";
-        return text;
+        EXPECT_EQ(shown.caption, "Fundara") << "the application's title";
+        EXPECT_TRUE(shown.icon) << "an error icon";
+        return shown.text;
     }
     std::unique_ptr<TForm1> form;
 };

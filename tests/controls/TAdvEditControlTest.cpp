@@ -83,9 +83,7 @@ protected:
     platform::COLORREF Background(TControl& control) {
         platform::UpdateWindow(form->Handle());
         Pump();
-        const auto* surface = host.SurfaceOf(form->Handle());
-        const platform::POINT at = control.ClientToScreen({3, 3});
-        return surface->pixels.ColorAt(at.x - surface->bounds.left, at.y - surface->bounds.top);
+        return PixelAt(*form, control, 3, 3);
     }
     std::unique_ptr<TForm> form;
     TAdvEdit* width = nullptr;

@@ -98,11 +98,7 @@ protected:
         TWinControl* control = TWinControl::FindControl(platform::GetFocus());
         return control ? control->Name() : "-";
     }
-    COLORREF At(TControl& control, int x, int y) {
-        const auto* surface = host.SurfaceOf(form->Handle());
-        const platform::POINT screen = control.ClientToScreen({x, y});
-        return surface->pixels.ColorAt(screen.x - surface->bounds.left, screen.y - surface->bounds.top);
-    }
+    COLORREF At(TControl& control, int x, int y) { return PixelAt(*form, control, x, y); }
     std::unique_ptr<TInputForm> form;
 };
 

@@ -248,20 +248,12 @@ TEST_F(FormsTest, GraphicControlsPaintOnTheirParent) {
 TEST_F(FormsTest, AnExceptionInAClickShowsTheErrorReportAndTheFormGoesOn) {
     Application()->SetTitle("Fundara");
     form->failOnClick = true;
-    std::string caption, text;
-    host.WhenIdle([&] {
-        const platform::HWND box = platform::GetActiveWindow();
-        char buffer[128];
-        platform::GetWindowText(box, buffer, sizeof buffer);
-        caption = buffer;
-        platform::GetWindowText(platform::GetDlgItem(box, platform::IDC_MESSAGETEXT), buffer, sizeof buffer);
-        text = buffer;
-        EXPECT_NE(platform::GetDlgItem(box, platform::IDC_MESSAGEICON), nullptr) << "an error icon";
-        host.TypeKey(platform::VK_RETURN);
-    });
+    ShownBox shown;
+    AnswerNextMessageBox(shown);
     ClickAt(*form->button, 5, 5);
-    EXPECT_EQ(caption, "Fundara");
-    EXPECT_EQ(text, "Floating point division by zero.");
+    EXPECT_EQ(shown.caption, "Fundara");
+    EXPECT_EQ(shown.text, "Floating point division by zero.");
+    EXPECT_TRUE(shown.icon) << "an error icon";
     form->failOnClick = false;
     ClickAt(*form->button, 5, 5);
     EXPECT_EQ(events,

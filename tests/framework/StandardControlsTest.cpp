@@ -80,11 +80,7 @@ protected:
         platform::UpdateWindow(form->Handle());
     }
     TControl* Find(const char* name) { return static_cast<TControl*>(form->FindComponent(name)); }
-    COLORREF At(TControl& control, int x, int y) {
-        const auto* surface = host.SurfaceOf(form->Handle());
-        const platform::POINT screen = control.ClientToScreen({x, y});
-        return surface->pixels.ColorAt(screen.x - surface->bounds.left, screen.y - surface->bounds.top);
-    }
+    COLORREF At(TControl& control, int x, int y) { return PixelAt(*form, control, x, y); }
     bool DarkIn(TControl& control, RECT box) {
         for (int y = box.top; y < box.bottom; ++y)
             for (int x = box.left; x < box.right; ++x)
