@@ -7,6 +7,9 @@ namespace fundara::framework {
 
 using namespace platform;
 
+const TEnumInfo ButtonLayoutInfo{"TButtonLayout",
+                                 {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}};
+
 SIZE GlyphSize(const TBitmap& glyph, int numGlyphs) {
     if (glyph.Empty())
         return {0, 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/classes/TypeInfo.h"
 #include "framework/graphics/TBitmap.h"
 #include "framework/graphics/TFont.h"
 
@@ -8,6 +9,7 @@
 namespace fundara::framework {
 
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+extern const TEnumInfo ButtonLayoutInfo;
 
 // How a button places its glyph beside its caption: with Margin -1 the two are centred together,
 // Spacing pixels apart; otherwise the glyph starts Margin pixels from the face's edge.

@@ -7,6 +7,7 @@
 #include "framework/controls/TImage.h"
 #include "framework/controls/TLabel.h"
 #include "framework/controls/TRadioButton.h"
+#include "framework/controls/TSpeedButton.h"
 #include "framework/forms/TApplicationEvents.h"
 #include "framework/forms/TCustomForm.h"
 #include "framework/forms/TTimer.h"
@@ -18,7 +19,7 @@ void RegisterFrameworkClasses() {
          {&TForm::StaticClass(), &TLabel::StaticClass(), &TGroupBox::StaticClass(), &TPanel::StaticClass(),
           &TImage::StaticClass(), &TShape::StaticClass(), &TEdit::StaticClass(), &TButton::StaticClass(),
           &TBitBtn::StaticClass(), &TCheckBox::StaticClass(), &TRadioButton::StaticClass(),
-          &TTimer::StaticClass(), &TApplicationEvents::StaticClass()})
+          &TSpeedButton::StaticClass(), &TTimer::StaticClass(), &TApplicationEvents::StaticClass()})
         TClassRegistry::Instance().Register(*type);
 }
 

@@ -12,8 +12,6 @@ using namespace platform;
 
 namespace {
 
-const TEnumInfo layoutInfo{"TButtonLayout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}};
-
 RECT inset(RECT rect, int by) {
     return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
@@ -33,7 +31,7 @@ FUNDARA_DEFINE_CLASS(TBitBtn, [] {
     return TClassBuilder<TBitBtn>("TBitBtn", &TButton::StaticClass())
         .Creatable()
         .Object("Glyph", "TBitmap", &TBitBtn::Glyph)
-        .Enumeration("Layout", layoutInfo, &TBitBtn::Layout, &TBitBtn::SetLayout)
+        .Enumeration("Layout", ButtonLayoutInfo, &TBitBtn::Layout, &TBitBtn::SetLayout)
         .Integer("Margin", "Integer", &TBitBtn::Margin, &TBitBtn::SetMargin)
         .Integer("NumGlyphs", "TNumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs)
         .Integer("Spacing", "Integer", &TBitBtn::Spacing, &TBitBtn::SetSpacing)
