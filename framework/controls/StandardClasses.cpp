@@ -11,6 +11,7 @@
 #include "framework/forms/TApplicationEvents.h"
 #include "framework/forms/TCustomForm.h"
 #include "framework/forms/TTimer.h"
+#include "framework/menus/TPopupMenu.h"
 
 namespace fundara::framework {
 
@@ -19,7 +20,8 @@ void RegisterFrameworkClasses() {
          {&TForm::StaticClass(), &TLabel::StaticClass(), &TGroupBox::StaticClass(), &TPanel::StaticClass(),
           &TImage::StaticClass(), &TShape::StaticClass(), &TEdit::StaticClass(), &TButton::StaticClass(),
           &TBitBtn::StaticClass(), &TCheckBox::StaticClass(), &TRadioButton::StaticClass(),
-          &TSpeedButton::StaticClass(), &TTimer::StaticClass(), &TApplicationEvents::StaticClass()})
+          &TSpeedButton::StaticClass(), &TTimer::StaticClass(), &TApplicationEvents::StaticClass(),
+          &TMenuItem::StaticClass(), &TPopupMenu::StaticClass()})
         TClassRegistry::Instance().Register(*type);
 }
 
