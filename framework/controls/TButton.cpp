@@ -12,8 +12,6 @@ using namespace platform;
 
 namespace {
 
-const TEnumInfo layoutInfo{"TButtonLayout", {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}};
-
 RECT inset(RECT rect, int by) {
     return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
@@ -33,7 +31,7 @@ FUNDARA_DEFINE_CLASS(TBitBtn, [] {
     return TClassBuilder<TBitBtn>("TBitBtn", &TButton::StaticClass())
         .Creatable()
         .Object("Glyph", "TBitmap", &TBitBtn::Glyph)
-        .Enumeration("Layout", layoutInfo, &TBitBtn::Layout, &TBitBtn::SetLayout)
+        .Enumeration("Layout", ButtonLayoutInfo, &TBitBtn::Layout, &TBitBtn::SetLayout)
         .Integer("Margin", "Integer", &TBitBtn::Margin, &TBitBtn::SetMargin)
         .Integer("NumGlyphs", "TNumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs)
         .Integer("Spacing", "Integer", &TBitBtn::Spacing, &TBitBtn::SetSpacing)
@@ -96,17 +94,17 @@ void TBitBtn::SetNumGlyphs(int Value) {
 }
 
 void TBitBtn::SetLayout(TButtonLayout Value) {
-    layout_ = Value;
+    placement_.Layout = Value;
     Invalidate();
 }
 
 void TBitBtn::SetMargin(int Value) {
-    margin_ = Value;
+    placement_.Margin = Value;
     Invalidate();
 }
 
 void TBitBtn::SetSpacing(int Value) {
-    spacing_ = Value;
+    placement_.Spacing = Value;
     Invalidate();
 }
 
@@ -115,37 +113,9 @@ void TBitBtn::CreateParams(TCreateParams& Params) {
     Params.Style = (Params.Style & ~BS_TYPEMASK) | BS_OWNERDRAW;
 }
 
-// Glyph and caption side by side (or stacked for top and bottom layouts), as one block centred
-// in the face unless a margin places the glyph.
 void TBitBtn::CalcLayout(const RECT& face, RECT& glyph, RECT& text) {
-    const SIZE glyphSize{glyph_.Empty() ? 0 : glyph_.Width() / numGlyphs_,
-                         glyph_.Empty() ? 0 : glyph_.Height()};
-    TCanvas measure(GetDC(nullptr));
-    measure.Font()->Assign(*Font());
-    RECT caption{0, 0, 0, 0};
-    measure.DrawText(Caption(), caption, DT_CALCRECT | DT_SINGLELINE);
-    ReleaseDC(nullptr, measure.Handle());
-    const bool across = layout_ == blGlyphLeft || layout_ == blGlyphRight;
-    const int gap = glyphSize.cx > 0 && !Caption().empty() ? spacing_ : 0;
-    const int total = across ? glyphSize.cx + gap + caption.right : glyphSize.cy + gap + caption.bottom;
-    const int room = across ? face.Width() : face.Height();
-    const int start = (margin_ < 0 ? (room - total) / 2 : margin_) + (across ? face.left : face.top);
-    const int middleX = face.left + face.Width() / 2, middleY = face.top + face.Height() / 2;
-    if (across) {
-        const int glyphX = layout_ == blGlyphLeft ? start : start + caption.right + gap;
-        const int textX = layout_ == blGlyphLeft ? start + glyphSize.cx + gap : start;
-        glyph = {glyphX, middleY - glyphSize.cy / 2, glyphX + glyphSize.cx,
-                 middleY - glyphSize.cy / 2 + glyphSize.cy};
-        text = {textX, middleY - caption.bottom / 2, textX + caption.right,
-                middleY - caption.bottom / 2 + caption.bottom};
-        return;
-    }
-    const int glyphY = layout_ == blGlyphTop ? start : start + caption.bottom + gap;
-    const int textY = layout_ == blGlyphTop ? start + glyphSize.cy + gap : start;
-    glyph = {middleX - glyphSize.cx / 2, glyphY, middleX - glyphSize.cx / 2 + glyphSize.cx,
-             glyphY + glyphSize.cy};
-    text = {middleX - caption.right / 2, textY, middleX - caption.right / 2 + caption.right,
-            textY + caption.bottom};
+    PlaceGlyphAndCaption(face, GlyphSize(glyph_, numGlyphs_), CaptionSize(*Font(), Caption()), placement_,
+                         glyph, text);
 }
 
 void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item) {
@@ -164,12 +134,7 @@ void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item) {
         content = {content.left + 1, content.top + 1, content.right + 1, content.bottom + 1};
     RECT glyphRect, textRect;
     CalcLayout(content, glyphRect, textRect);
-    if (!glyph_.Empty()) {
-        const int width = glyph_.Width() / numGlyphs_;
-        TransparentBlt(item.hDC, glyphRect.left, glyphRect.top, width, glyph_.Height(),
-                       glyph_.Canvas()->Handle(), Enabled() || numGlyphs_ < 2 ? 0 : width, 0, width,
-                       glyph_.Height(), UINT(ColorToRGB(glyph_.TransparentColor())));
-    }
+    DrawGlyph(item.hDC, glyph_, numGlyphs_, Enabled() ? 0 : 1, {glyphRect.left, glyphRect.top});
     canvas.Brush()->SetStyle(bsClear);
     if (!Enabled())
         canvas.Font()->SetColor(clGrayText);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/controls/ButtonGlyph.h"
 #include "framework/controls/TWinControl.h"
-#include "framework/graphics/TBitmap.h"
 #include "platform/controls/OwnerDraw.h"
 
 namespace fundara::framework {
@@ -34,8 +34,6 @@ private:
     int modalResult_ = 0;
 };
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-
 // A button that draws its picture and caption itself: the glyph's bottom-left colour is left
 // out, and with Margin -1 glyph and caption are centred together, Spacing pixels apart.
 class TBitBtn : public TButton {
@@ -46,11 +44,11 @@ public:
     TBitmap* Glyph() { return &glyph_; }
     int NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(int Value);
-    TButtonLayout Layout() const { return layout_; }
+    TButtonLayout Layout() const { return placement_.Layout; }
     void SetLayout(TButtonLayout Value);
-    int Margin() const { return margin_; }
+    int Margin() const { return placement_.Margin; }
     void SetMargin(int Value);
-    int Spacing() const { return spacing_; }
+    int Spacing() const { return placement_.Spacing; }
     void SetSpacing(int Value);
     // Where glyph and caption land inside a face of that size.
     void CalcLayout(const platform::RECT& face, platform::RECT& glyph, platform::RECT& text);
@@ -64,9 +62,7 @@ private:
 
     TBitmap glyph_;
     int numGlyphs_ = 1;
-    TButtonLayout layout_ = blGlyphLeft;
-    int margin_ = -1;
-    int spacing_ = 4;
+    TGlyphPlacement placement_;
 };
 
 } // namespace fundara::framework

@@ -1,6 +1,7 @@
 #include "framework/forms/TApplication.h"
 
 #include "framework/classes/TClassBuilder.h"
+#include "framework/forms/TApplicationEvents.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
 #include "platform/controls/MessageBox.h"
@@ -49,6 +50,14 @@ void TApplication::RemoveForm(TCustomForm* form) {
         mainForm_ = nullptr;
 }
 
+void TApplication::AddEvents(TApplicationEvents* events) {
+    events_.push_back(events);
+}
+
+void TApplication::RemoveEvents(TApplicationEvents* events) {
+    std::erase(events_, events);
+}
+
 void TApplication::Run() {
     terminated_ = false;
     if (mainForm_ && !mainForm_->Visible())
@@ -86,7 +95,7 @@ bool TApplication::ProcessMessage(bool wait) {
         return false;
     }
     try {
-        if (!IsKeyMessage(message)) {
+        if (!IsHookedMessage(message) && !IsKeyMessage(message)) {
             TranslateMessage(&message);
             DispatchMessage(&message);
         }
@@ -94,6 +103,26 @@ bool TApplication::ProcessMessage(bool wait) {
         HandleException(nullptr);
     }
     return true;
+}
+
+// A handler may free an events object, so the visit runs over a copy of the list and skips the
+// ones gone meanwhile.
+void TApplication::ForEachEvents(const std::function<void(TApplicationEvents&)>& visit) {
+    const std::vector<TApplicationEvents*> snapshot = events_;
+    for (TApplicationEvents* events : snapshot)
+        if (std::ranges::find(events_, events) != events_.end())
+            visit(*events);
+}
+
+bool TApplication::IsHookedMessage(MSG& message) {
+    bool handled = false;
+    if (OnMessage)
+        OnMessage(message, handled);
+    ForEachEvents([&](TApplicationEvents& events) {
+        if (!handled && events.OnMessage)
+            events.OnMessage(message, handled);
+    });
+    return handled;
 }
 
 bool TApplication::IsKeyMessage(const MSG& message) {
@@ -116,10 +145,24 @@ void TApplication::HandleException(TObject* Sender) {
         message = error.what();
     } catch (...) {
     }
+    if (ReportToEvents(Sender, message))
+        return;
     if (OnException)
         OnException(Sender, message);
     else
         ShowException(message);
+}
+
+// Events objects that handle exceptions take the report from the application's own handler.
+bool TApplication::ReportToEvents(TObject* Sender, const std::string& message) {
+    bool reported = false;
+    ForEachEvents([&](TApplicationEvents& events) {
+        if (events.OnException) {
+            events.OnException(Sender, message);
+            reported = true;
+        }
+    });
+    return reported;
 }
 
 } // namespace fundara::framework

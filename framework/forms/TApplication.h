@@ -9,8 +9,12 @@
 
 namespace fundara::framework {
 
+class TApplicationEvents;
 class TCustomForm;
 class TWinControl;
+
+using TMessageEvent = std::function<void(platform::MSG& Msg, bool& Handled)>;
+using TExceptionEvent = std::function<void(TObject* Sender, const std::string& message)>;
 
 // The program's forms and its message loop. Keys reach the focused control first as CN_KEYDOWN,
 // so that the form can take Tab, Enter and Escape as dialog keys before the key is translated.
@@ -43,15 +47,24 @@ public:
     // Reports the exception being handled (called from inside a catch).
     void HandleException(TObject* Sender);
     void ShowException(const std::string& message);
-    std::function<void(TObject* Sender, const std::string& message)> OnException;
+    TExceptionEvent OnException;
+    // Runs before the loop dispatches a message; Handled keeps the message from its window.
+    TMessageEvent OnMessage;
+
+    void AddEvents(TApplicationEvents* events);
+    void RemoveEvents(TApplicationEvents* events);
 
 private:
     bool ProcessMessage(bool wait);
     bool IsKeyMessage(const platform::MSG& message);
+    bool IsHookedMessage(platform::MSG& message);
+    void ForEachEvents(const std::function<void(TApplicationEvents&)>& visit);
+    bool ReportToEvents(TObject* Sender, const std::string& message);
 
     std::string title_;
     TCustomForm* mainForm_ = nullptr;
     std::vector<TCustomForm*> forms_;
+    std::vector<TApplicationEvents*> events_;
     bool terminated_ = false;
 };
 

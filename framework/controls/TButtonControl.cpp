@@ -1,0 +1,48 @@
+#include "framework/controls/TButtonControl.h"
+
+#include "framework/classes/TClassBuilder.h"
+#include "platform/Windowing.h"
+#include "platform/controls/ControlStyles.h"
+
+namespace fundara::framework {
+
+using namespace platform;
+
+FUNDARA_DEFINE_CLASS(TButtonControl, [] {
+    return TClassBuilder<TButtonControl>("TButtonControl", &TWinControl::StaticClass())
+        .Boolean("Checked", &TButtonControl::Checked, &TButtonControl::SetChecked)
+        .Build();
+})
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TWinControl(AOwner) {
+    SetTabStop(true);
+}
+
+void TButtonControl::SetChecked(bool Value) {
+    if (StoreCheck(Value) && !HasState(csLoading))
+        Click();
+}
+
+bool TButtonControl::StoreCheck(bool Value) {
+    if (checked_ == Value)
+        return false;
+    checked_ = Value;
+    if (HandleAllocated())
+        SendMessage(Handle(), BM_SETCHECK, Value ? BST_CHECKED : BST_UNCHECKED, 0);
+    return true;
+}
+
+void TButtonControl::CreateWindowHandle() {
+    TWinControl::CreateWindowHandle();
+    SendMessage(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool TButtonControl::HandleMessage(TMessage& Message) {
+    if (Message.Msg != CN_COMMAND)
+        return TWinControl::HandleMessage(Message);
+    if (HIWORD(Message.WParam) == BN_CLICKED)
+        Toggle();
+    return true;
+}
+
+} // namespace fundara::framework
