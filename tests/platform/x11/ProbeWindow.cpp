@@ -48,7 +48,7 @@ struct Options {
     bool cutCorners = false;
     std::string copyText;
     std::string snapshot;            // a file: run on the headless host and write the window's pixels as RGB
-    std::optional<std::string> edit; // the starting text of an EDIT control filling the window
+    std::optional<std::string> edit; // the starting text of an EDIT control below the caption
     std::optional<std::string> messageBox; // the text of a message box shown after the first frame
     bool menu = false;                     // a right click opens a popup menu, not the probe popup
 };
