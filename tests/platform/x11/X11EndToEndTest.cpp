@@ -428,6 +428,16 @@ TEST_F(X11EndToEnd, APopupMenuOpenedWithTheMouseAnswersTheCommandChosenWithTheKe
     EXPECT_TRUE(probe->WaitForLine("menu 102")) << probe->Output();
 }
 
+// The click lands on the bare root, outside every window of the program: it reaches the menu only
+// through the host's pointer grab.
+TEST_F(X11EndToEnd, AClickOutsideTheProgramsWindowsClosesAPopupMenu) {
+    auto probe = startProbe("menu-outside", {"--at", "400,100", "--menu", "yes"});
+    run("xdotool", {"mousemove", "460", "170", "click", "3"});
+    ASSERT_TRUE(probe->WaitForLine("menu shown")) << probe->Output();
+    run("xdotool", {"mousemove", "900", "700", "click", "1"});
+    EXPECT_TRUE(probe->WaitForLine("menu 0")) << probe->Output();
+}
+
 // Points the tools and the probes at another server for one test.
 class DisplaySwitch {
 public:
