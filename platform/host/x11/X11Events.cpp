@@ -1,7 +1,9 @@
 #include "platform/host/x11/KeyTranslation.h"
 #include "platform/host/x11/X11Host.h"
+#include "platform/input/InputApi.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/text/TextEncoding.h"
+#include "platform/window/WindowApi.h"
 
 #include <algorithm>
 #include <limits>
@@ -84,7 +86,26 @@ std::optional<HostEvent> X11Host::NextEvent() {
     return event;
 }
 
+// While the program holds the mouse capture, a click outside its windows must reach it too (an
+// open menu closes on it), so the pointer is grabbed for the capture's top-level surface. Events on
+// the program's own windows still go to them (owner_events) and are routed by their root points.
+void X11Host::followCapture() {
+    const HWND capture = GetCapture();
+    const HWND top = capture ? GetAncestor(capture, GA_ROOT) : nullptr;
+    if (top == grabbed_)
+        return;
+    if (grabbed_)
+        XUngrabPointer(display_, CurrentTime);
+    const Surface* surface = top ? find(top) : nullptr;
+    constexpr unsigned pointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    const bool grabbed =
+        surface && XGrabPointer(display_, surface->window, True, pointerEvents, GrabModeAsync, GrabModeAsync,
+                                None, None, CurrentTime) == GrabSuccess;
+    grabbed_ = grabbed ? top : nullptr;
+}
+
 void X11Host::WaitForEvent(std::optional<uint64_t> deadline) {
+    followCapture();
     XFlush(display_);
     if (!pending_.empty() || XPending(display_))
         return;

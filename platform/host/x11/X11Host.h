@@ -8,7 +8,8 @@
 // manager touches. Pixels go to the display as they are presented and again on Expose from the kept
 // image. Input arrives as host events: keys through the input method, with virtual keys and PC scan
 // codes from KeyTranslation, and focus changes, close requests and the window manager's minimise
-// and restore as window events.
+// and restore as window events. While the program holds the mouse capture the host grabs the
+// pointer, so that clicks outside the program's windows reach it too.
 
 #include "platform/host/Host.h"
 #include "platform/host/x11/ClipboardSelection.h"
@@ -79,6 +80,7 @@ private:
     void onExpose(const XExposeEvent& expose, HWND hwnd);
     std::u32string typedText(XKeyEvent& key, HWND hwnd);
     void queue(HostEvent event) { pending_.push_back(event); }
+    void followCapture();
 
     // Declared first, so that the connection closes only after every member that uses it is gone.
     std::unique_ptr<Display, int (*)(Display*)> connection_;
@@ -93,6 +95,7 @@ private:
     std::map<HWND, Surface> surfaces_;
     std::deque<HostEvent> pending_;
     HWND focusWhenMapped_ = nullptr;
+    HWND grabbed_ = nullptr; // the surface holding the pointer grab while the program has the capture
     Time lastTime_ = CurrentTime;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

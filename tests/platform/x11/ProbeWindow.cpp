@@ -13,11 +13,16 @@
 //   app 1, app 0       the program became active or inactive (WM_ACTIVATEAPP)
 //   minimized          the window was minimised (WM_SIZE with SIZE_MINIMIZED)
 //   restored           the window came back from being minimised
+//   edit TEXT          with --edit: the EDIT control's text (WM_GETTEXT) after it changed
+//   message box ID     with --message-box: MessageBox returned ID
+//   menu shown         with --menu: the popup menu is about to show (WM_INITMENUPOPUP)
+//   menu ID            with --menu: the popup menu a right click opened returned command ID
 // F2 minimises the window, F4 maximises it and Escape closes it.
 // Its top 20 rows are a caption that moves the window.
 
 #include "platform/Exception.h"
 #include "platform/Windowing.h"
+#include "platform/controls/Controls.h"
 #include "platform/gdi/BitmapObject.h"
 #include "platform/gdi/Icon.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -29,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 using namespace fundara::platform;
@@ -41,7 +47,10 @@ struct Options {
     SIZE size{240, 160};
     bool cutCorners = false;
     std::string copyText;
-    std::string snapshot; // a file: run on the headless host and write the window's pixels as RGB
+    std::string snapshot;            // a file: run on the headless host and write the window's pixels as RGB
+    std::optional<std::string> edit; // the starting text of an EDIT control below the caption
+    std::optional<std::string> messageBox; // the text of a message box shown after the first frame
+    bool menu = false;                     // a right click opens a popup menu, not the probe popup
 };
 
 const auto started = std::chrono::steady_clock::now();
@@ -69,6 +78,12 @@ Options parse(int argc, char** argv) {
             parsed.copyText = value;
         else if (name == "--snapshot")
             parsed.snapshot = value;
+        else if (name == "--edit")
+            parsed.edit = value;
+        else if (name == "--message-box")
+            parsed.messageBox = value;
+        else if (name == "--menu")
+            parsed.menu = value == "yes";
     }
     return parsed;
 }
@@ -202,12 +217,66 @@ void onFirstFrame(HWND hwnd) {
     char line[32];
     std::snprintf(line, sizeof line, "presented %.1f", elapsed.count());
     report(line);
+    if (options.messageBox)
+        report("message box " +
+               std::to_string(MessageBox(hwnd, options.messageBox->c_str(), "Probe message", MB_OKCANCEL)));
+}
+
+constexpr int editId = 10;
+
+// An EDIT below the caption with its text selected, so that Ctrl+C copies all of it.
+void openEdit(HWND parent) {
+    const HWND edit =
+        CreateWindowEx(0, "EDIT", options.edit->c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                       10, captionHeight + 10, options.size.cx - 20, 24, parent,
+                       reinterpret_cast<HMENU>(editId), nullptr, nullptr);
+    SendMessage(edit, EM_SETSEL, 0, -1);
+}
+
+void onCommand(HWND hwnd, WPARAM wParam) {
+    if (LOWORD(wParam) != editId || HIWORD(wParam) != EN_CHANGE)
+        return;
+    char text[256];
+    GetDlgItemText(hwnd, editId, text, sizeof text);
+    report(std::string("edit ") + text);
+}
+
+// Three commands, so that the one answered shows which item the keys chose.
+void trackMenu(HWND owner) {
+    const HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 101, "First");
+    AppendMenu(menu, MF_STRING, 102, "Second");
+    AppendMenu(menu, MF_STRING, 103, "Third");
+    POINT at;
+    GetCursorPos(&at);
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+    DestroyMenu(menu);
+    report("menu " + std::to_string(chosen));
+}
+
+void onRightButtonUp(HWND hwnd) {
+    if (options.menu)
+        trackMenu(hwnd);
+    else
+        openPopup(hwnd);
 }
 
 LRESULT probe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         SetTimer(hwnd, 1, 0, nullptr);
+        if (options.edit)
+            openEdit(hwnd);
+        return 0;
+    case WM_COMMAND:
+        onCommand(hwnd, wParam);
+        return 0;
+    case WM_INITMENUPOPUP:
+        report("menu shown");
+        return 0;
+    case WM_SETFOCUS: // the keys go on to the EDIT when there is one
+        if (options.edit)
+            SetFocus(GetDlgItem(hwnd, editId));
         return 0;
     case WM_PAINT:
         paint(hwnd);
@@ -224,7 +293,7 @@ LRESULT probe(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         report("lbutton", lParam);
         return 0;
     case WM_RBUTTONUP:
-        openPopup(hwnd);
+        onRightButtonUp(hwnd);
         return 0;
     case WM_ACTIVATEAPP:
         report("app " + std::to_string(wParam));

@@ -14,8 +14,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <thread>
+#include <utility>
 
 namespace fundara::testing {
 namespace {
@@ -25,6 +27,18 @@ const std::string outputFolder = std::string(FUNDARA_BINARY_DIR) + "/x11-tests";
 std::string run(const std::string& tool, const std::vector<std::string>& arguments,
                 const std::string& input = "") {
     return RunProgram(FindOnPath(tool), arguments, input).out;
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+// Polls until the clipboard holds `text`; answers what it held last.
+std::string waitForClipboard(const std::string& text) {
+    std::string held;
+    for (int attempt = 0; attempt < 100 && held != text; ++attempt)
+        held = run("xclip", {"-selection", "clipboard", "-o"});
+    return held;
 }
 
 std::string readFile(const std::string& path) {
@@ -104,7 +118,7 @@ protected:
             if (id.empty())
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return id.substr(0, id.find('\n'));
+        return firstLine(id);
     }
 
     // The probe's window on the display equals the headless host's snapshot of it, byte for byte.
@@ -325,14 +339,21 @@ TEST_F(X11EndToEnd, KeysArriveWithTheirVirtualKeysAndPcScanCodes) {
     }
 }
 
+// xclip owns the clipboard with `text` until the object goes; answers what the clipboard holds once
+// it took over (or last, when it never did).
+std::pair<std::unique_ptr<BackgroundProgram>, std::string> offerOnClipboard(const std::string& text,
+                                                                            const std::string& name) {
+    const std::string input = outputFolder + "/" + name + "-xclip-in.txt";
+    std::ofstream(input, std::ios::binary) << text;
+    auto owner = std::make_unique<BackgroundProgram>(
+        std::vector<std::string>{"xclip", "-quiet", "-selection", "clipboard", "-i"},
+        outputFolder + "/" + name + "-xclip.out", input);
+    return {std::move(owner), waitForClipboard(text)};
+}
+
 TEST_F(X11EndToEnd, TextAnotherProgramCopiedPastesThroughTheClipboard) {
     const std::string text = "1233.5 kPa \xC3\x84\xC3\x96";
-    std::ofstream(outputFolder + "/xclip-in.txt", std::ios::binary) << text;
-    BackgroundProgram owner({"xclip", "-quiet", "-selection", "clipboard", "-i"}, outputFolder + "/xclip.out",
-                            outputFolder + "/xclip-in.txt");
-    std::string offered;
-    for (int attempt = 0; attempt < 100 && offered != text; ++attempt)
-        offered = run("xclip", {"-selection", "clipboard", "-o"});
+    const auto [owner, offered] = offerOnClipboard(text, "paste");
     ASSERT_EQ(offered, text) << "xclip did not take the clipboard";
     auto probe = startProbe("paste", {});
     run("xdotool", {"key", "ctrl+v"});
@@ -354,6 +375,67 @@ TEST_F(X11EndToEnd, TextTheProgramCopiedIsReadByAnotherProgram) {
         RunProgram(FindOnPath("xclip"), {"-selection", "clipboard", "-o", "-t", "image/png"});
     EXPECT_NE(picture.exitCode, 0) << "a picture was pasted from text: " << picture.out;
     EXPECT_EQ(picture.out, "");
+}
+
+TEST_F(X11EndToEnd, TextTypedIntoAnEditIsTheTextTheProgramReadsFromIt) {
+    auto probe = startProbe("edit-typing", {"--edit", ""});
+    run("xdotool", {"type", "--delay", "30", "12.5"});
+    EXPECT_TRUE(probe->WaitForLine("edit 12.5")) << probe->Output();
+}
+
+TEST_F(X11EndToEnd, CtrlVInAnEditPastesTheTextAnotherProgramCopied) {
+    const std::string text = "2.90 kPa \xC3\xA4";
+    const auto [owner, offered] = offerOnClipboard(text, "edit-paste");
+    ASSERT_EQ(offered, text) << "xclip did not take the clipboard";
+    auto probe = startProbe("edit-paste", {"--edit", ""});
+    run("xdotool", {"key", "ctrl+v"});
+    EXPECT_TRUE(probe->WaitForLine("edit " + text)) << probe->Output();
+}
+
+// The EDIT starts with all its text selected, so Ctrl+C copies all of it.
+TEST_F(X11EndToEnd, CtrlCInAnEditGivesItsTextToAnotherProgram) {
+    const std::string text = "Undrained strength 45 \xC3\x96";
+    auto probe = startProbe("edit-copy", {"--edit", text});
+    run("xdotool", {"key", "ctrl+c"});
+    EXPECT_EQ(waitForClipboard(text), text) << probe->Output();
+    screenshot("edit-copy", windowId("Probe edit-copy"));
+}
+
+// The message box takes the input focus once it shows; Enter pressed before would reach its
+// disabled owner and be lost.
+TEST_F(X11EndToEnd, EnterOnAMessageBoxMakesItAnswerOk) {
+    auto probe = startProbe("message-box", {"--message-box", "The bearing resistance is low."});
+    const std::string id = windowId("Probe message");
+    ASSERT_FALSE(id.empty()) << "no message box; the probe said:\n" << probe->Output();
+    std::string focused;
+    for (int attempt = 0; attempt < 100 && focused != id; ++attempt)
+        focused = firstLine(run("xdotool", {"getwindowfocus"}));
+    ASSERT_EQ(focused, id) << "the message box did not take the input focus";
+    screenshot("message-box", id);
+    run("xdotool", {"key", "Return"});
+    EXPECT_TRUE(probe->WaitForLine("message box 1")) << probe->Output();
+}
+
+// The keys go to the owner's window, which keeps the input focus while the menu shows.
+TEST_F(X11EndToEnd, APopupMenuOpenedWithTheMouseAnswersTheCommandChosenWithTheKeys) {
+    auto probe = startProbe("menu", {"--at", "400,100", "--menu", "yes"});
+    run("xdotool", {"mousemove", "460", "170", "click", "3"});
+    ASSERT_TRUE(probe->WaitForLine("menu shown")) << probe->Output();
+    run("xdotool", {"key", "Down"});
+    run("xdotool", {"key", "Down"});
+    screenshot("menu");
+    run("xdotool", {"key", "Return"});
+    EXPECT_TRUE(probe->WaitForLine("menu 102")) << probe->Output();
+}
+
+// The click lands on the bare root, outside every window of the program: it reaches the menu only
+// through the host's pointer grab.
+TEST_F(X11EndToEnd, AClickOutsideTheProgramsWindowsClosesAPopupMenu) {
+    auto probe = startProbe("menu-outside", {"--at", "400,100", "--menu", "yes"});
+    run("xdotool", {"mousemove", "460", "170", "click", "3"});
+    ASSERT_TRUE(probe->WaitForLine("menu shown")) << probe->Output();
+    run("xdotool", {"mousemove", "900", "700", "click", "1"});
+    EXPECT_TRUE(probe->WaitForLine("menu 0")) << probe->Output();
 }
 
 // Points the tools and the probes at another server for one test.
