@@ -280,8 +280,11 @@ UINT MenuTracker::Run(HMENU menu, POINT at) {
             break;
         }
         if (isMouse(msg.message) || isKey(msg.message)) {
-            TranslateMessage(&msg);
             Handle(msg);
+            // Characters feed the mnemonics while the menu is open; the key that closed it makes
+            // none, or its character would reach the owner after the menu is gone.
+            if (!done_)
+                TranslateMessage(&msg);
         } else {
             DispatchMessage(&msg);
         }

@@ -150,6 +150,15 @@ TEST_F(Menus, WithoutReturnCmdTheCommandIsPostedToTheOwner) {
     EXPECT_EQ(commands[0].wParam, WPARAM(Open));
 }
 
+TEST_F(Menus, TheKeyThatClosesTheMenuTypesNothingAfterIt) {
+    for (UINT closing : {UINT(VK_RETURN), UINT(VK_ESCAPE)}) {
+        formLog.Clear();
+        Track({[this, closing] { Keys({VK_DOWN, closing}); }});
+        Pump();
+        EXPECT_TRUE(formLog.EntriesOf(WM_CHAR).empty()) << "key " << closing;
+    }
+}
+
 TEST_F(Menus, TheOwnerHearsTheMenuLoop) {
     Track({[this] { Keys({VK_DOWN, VK_ESCAPE}); }});
     EXPECT_FALSE(abandoned);
