@@ -1,8 +1,11 @@
 #include "controls/TAdvEdit.h"
 
+#include "controls/AdvEditKeyDown.h"
+#include "controls/AdvEditPaste.h"
 #include "controls/AdvEditText.h"
 #include "controls/AdvEditValue.h"
 #include "controls/AdvEditWrites.h"
+#include "controls/ClipboardText.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
@@ -25,6 +28,30 @@ const TEnumInfo labelPositionInfo{"TLabelPosition",
                                    "lpLeftTopLeft", "lpLeftCenterLeft", "lpLeftBottomLeft", "lpTopCenter",
                                    "lpBottomCenter"}};
 
+// The edit's own clipboard keys would bypass the field's clipboard messages, so the field sends
+// the messages itself: Ctrl+C, Ctrl+V and Ctrl+X typed ...
+UINT clipboardCommand(char32_t character) {
+    switch (character) {
+    case 3:
+        return WM_COPY;
+    case 22:
+        return WM_PASTE;
+    case 24:
+        return WM_CUT;
+    default:
+        return 0;
+    }
+}
+
+// ... and Ctrl+Insert, Shift+Insert and Shift+Delete pressed.
+UINT clipboardCommand(UINT key, bool shift, bool ctrl) {
+    if (key == VK_INSERT && ctrl)
+        return WM_COPY;
+    if (key == VK_INSERT && shift)
+        return WM_PASTE;
+    return key == VK_DELETE && shift ? WM_CUT : 0;
+}
+
 } // namespace
 
 FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
@@ -36,6 +63,8 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
         .String("Prefix", &TAdvEdit::Prefix, &TAdvEdit::SetPrefix, "string")
         .String("Suffix", &TAdvEdit::Suffix, &TAdvEdit::SetSuffix, "string")
         .Boolean("CanUndo", &TAdvEdit::CanUndo, &TAdvEdit::SetCanUndo)
+        .Integer("LengthLimit", "Smallint", &TAdvEdit::LengthLimit, &TAdvEdit::SetLengthLimit)
+        .Boolean("ReturnIsTab", &TAdvEdit::ReturnIsTab, &TAdvEdit::SetReturnIsTab)
         .Enumeration("EditAlign", editAlignInfo, &TAdvEdit::EditAlign, &TAdvEdit::SetEditAlign)
         .Integer("FocusColor", "TColor", &TAdvEdit::FocusColor, &TAdvEdit::SetFocusColor, &ColorIdents())
         .Integer("FocusFontColor", "TColor", &TAdvEdit::FocusFontColor, &TAdvEdit::SetFocusFontColor,
@@ -177,6 +206,16 @@ bool TAdvEdit::HandleMessage(TMessage& Message) {
     case WM_CHAR:
         FilterCharacter(Message);
         return true;
+    case WM_KEYDOWN:
+        KeyPressed(Message);
+        return true;
+    case WM_PASTE:
+        PasteFromClipboard();
+        return true;
+    case WM_COPY:
+        return ClipboardCommandAllowed(OnClipboardCopy) ? TCustomEdit::HandleMessage(Message) : true;
+    case WM_CUT:
+        return ClipboardCommandAllowed(OnClipboardCut) ? TCustomEdit::HandleMessage(Message) : true;
     case WM_SETFOCUS:
         FocusGained(Message);
         return true;
@@ -219,10 +258,8 @@ void TAdvEdit::FilterCharacter(TMessage& Message) {
         Apply(*decision.Content);
     if (decision.Modified)
         SetFieldModified(*decision.Modified);
-    if (decision.Verdict == TKeyVerdict::Passed) {
-        Message.WParam = WPARAM(decision.Character);
-        TCustomEdit::HandleMessage(Message);
-    }
+    if (decision.Verdict == TKeyVerdict::Passed)
+        PassCharacter(Message, decision.Character, ctrl);
     if (!decision.RunAfterSteps)
         return;
     const TAfterKeyResult after = AfterKey(settings, decision, Content(), Modified());
@@ -232,6 +269,62 @@ void TAdvEdit::FilterCharacter(TMessage& Message) {
         SetFieldModified(true);
     if (after.PostTab)
         PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+}
+
+void TAdvEdit::PassCharacter(TMessage& Message, char32_t character, bool ctrl) {
+    if (const UINT command = ctrl ? clipboardCommand(character) : 0) {
+        SendMessage(Handle(), command, 0, 0);
+        return;
+    }
+    Message.WParam = WPARAM(character);
+    TCustomEdit::HandleMessage(Message);
+}
+
+void TAdvEdit::KeyPressed(TMessage& Message) {
+    const TAdvEditSettings settings = Settings();
+    const TKeyDown key{Content(), UINT(Message.WParam), GetKeyState(VK_SHIFT) < 0,
+                       GetKeyState(VK_CONTROL) < 0};
+    if (const UINT command = clipboardCommand(key.Key, key.ShiftHeld, key.CtrlHeld)) {
+        SendMessage(Handle(), command, 0, 0);
+        return;
+    }
+    const TKeyDownDecision decision = KeyDownRule(settings, key, IsWindowVisible(Handle()));
+    if (decision.Content)
+        Apply(*decision.Content);
+    if (decision.SetModified)
+        SetFieldModified(true);
+    if (decision.PostTab)
+        PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+    if (decision.Verdict == TKeyDownVerdict::Swallowed)
+        return;
+    Message.WParam = WPARAM(decision.Key);
+    TCustomEdit::HandleMessage(Message);
+    if (const auto after = AfterKeyDown(settings, decision.Key, Content()))
+        Apply(*after);
+}
+
+// The field's own paste: the edit's would let in what the type cannot hold.
+void TAdvEdit::PasteFromClipboard() {
+    const TPasteRequest request{Content(), ClipboardText(Handle()), ReadOnly(), MaxLength()};
+    TPasteApproval approve;
+    if (OnClipboardPaste)
+        approve = [this](const std::string& text) {
+            bool allow = true;
+            OnClipboardPaste(this, text, allow);
+            return allow;
+        };
+    const TPasteResult result = Paste(Settings(), request, approve);
+    if (!result.Content)
+        return;
+    Apply(*result.Content);
+    SetFieldModified(true);
+}
+
+bool TAdvEdit::ClipboardCommandAllowed(const TClipboardEvent& event) {
+    bool allow = true;
+    if (event)
+        event(this, SelectedValueText(Settings(), Content()), allow);
+    return allow;
 }
 
 void TAdvEdit::FocusGained(TMessage& Message) {

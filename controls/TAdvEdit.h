@@ -5,6 +5,9 @@
 #include "framework/controls/TCustomEdit.h"
 #include "framework/controls/TLabel.h"
 
+#include <functional>
+#include <string>
+
 namespace fundara::controls {
 
 using framework::TColor;
@@ -22,6 +25,9 @@ enum TLabelPosition {
     lpTopCenter,
     lpBottomCenter
 };
+
+// Sees the text a clipboard command would take or make, and may refuse it.
+using TClipboardEvent = std::function<void(framework::TObject* Sender, const std::string& Text, bool& Allow)>;
 
 // The labelled numeric input field. The value rules (what a typed character does, how a value is
 // written and read) are pure functions over the field's settings and content; this control feeds
@@ -44,6 +50,10 @@ public:
     void SetSuffix(const std::string& Value);
     bool CanUndo() const { return settings_.CanUndo; }
     void SetCanUndo(bool Value) { settings_.CanUndo = Value; }
+    int LengthLimit() const { return settings_.LengthLimit; }
+    void SetLengthLimit(int Value) { settings_.LengthLimit = int16_t(Value); }
+    bool ReturnIsTab() const { return settings_.ReturnIsTab; }
+    void SetReturnIsTab(bool Value) { settings_.ReturnIsTab = Value; }
 
     // The value text: the window text without prefix and suffix.
     std::string GetText() const override;
@@ -74,6 +84,10 @@ public:
 
     void SetParent(framework::TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    TClipboardEvent OnClipboardCopy;
+    TClipboardEvent OnClipboardCut;
+    TClipboardEvent OnClipboardPaste;
+
     std::string Version() const { return std::string(AdvEditVersion); }
     void SetVersion(const std::string&) {}
 
@@ -88,10 +102,13 @@ private:
     void Apply(const TEditContent& content);
     void SetFieldModified(bool modified);
     void FilterCharacter(framework::TMessage& Message);
+    void PassCharacter(framework::TMessage& Message, char32_t character, bool ctrl);
+    void KeyPressed(framework::TMessage& Message);
     void FocusGained(framework::TMessage& Message);
     void FocusLost(framework::TMessage& Message);
     bool UndoOnEscape();
-    void Pasted();
+    void PasteFromClipboard();
+    bool ClipboardCommandAllowed(const TClipboardEvent& event);
     void PlaceLabel();
 
     TAdvEditSettings settings_;
