@@ -88,18 +88,20 @@ TKeyDownDecision KeyDownRule(const TAdvEditSettings& settings, const TKeyDown& k
     return passed(key.Key);
 }
 
-std::optional<TEditContent> AfterKeyDown(const TAdvEditSettings& settings, UINT key,
-                                         const TEditContent& now) {
-    std::optional<TEditContent> result;
+TAfterKeyDown AfterKeyDown(const TAdvEditSettings& settings, UINT key, const TEditContent& now) {
+    TAfterKeyDown result;
     TEditContent content = now;
-    if (key == VK_DELETE && settings.EditType == etMoney)
-        result = content = RegroupMoneyText(settings, now).Content;
+    if (key == VK_DELETE && settings.EditType == etMoney) {
+        const TRegroupResult regrouped = RegroupMoneyText(settings, now);
+        result.Content = content = regrouped.Content;
+        result.SwallowNextChange = regrouped.Changed;
+    }
     const int prefix = CharacterCount(settings.Prefix);
     if (content.SelStart < prefix) {
         const int end = std::max(content.SelStart + content.SelLength, prefix);
         content.SelStart = prefix;
         content.SelLength = end - prefix;
-        result = content;
+        result.Content = content;
     }
     return result;
 }

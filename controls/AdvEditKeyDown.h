@@ -34,8 +34,11 @@ struct TKeyDownDecision {
 TKeyDownDecision KeyDownRule(const TAdvEditSettings& settings, const TKeyDown& key, bool visible);
 
 // After the edit's handling of a passed key: Delete regroups money, and a caret left inside the
-// prefix goes to its end. `std::nullopt` when the content stays.
-std::optional<TEditContent> AfterKeyDown(const TAdvEditSettings& settings, platform::UINT key,
-                                         const TEditContent& now);
+// prefix goes to its end.
+struct TAfterKeyDown {
+    std::optional<TEditContent> Content; // none when the content stays
+    bool SwallowNextChange = false;      // the regrouping's own change notification
+};
+TAfterKeyDown AfterKeyDown(const TAdvEditSettings& settings, platform::UINT key, const TEditContent& now);
 
 } // namespace fundara::controls

@@ -65,6 +65,13 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
         .Boolean("CanUndo", &TAdvEdit::CanUndo, &TAdvEdit::SetCanUndo)
         .Integer("LengthLimit", "Smallint", &TAdvEdit::LengthLimit, &TAdvEdit::SetLengthLimit)
         .Boolean("ReturnIsTab", &TAdvEdit::ReturnIsTab, &TAdvEdit::SetReturnIsTab)
+        .Boolean("ShowModified", &TAdvEdit::ShowModified, &TAdvEdit::SetShowModified)
+        .Integer("ModifiedColor", "TColor", &TAdvEdit::ModifiedColor, &TAdvEdit::SetModifiedColor,
+                 &ColorIdents())
+        .Boolean("ShowError", &TAdvEdit::ShowError, &TAdvEdit::SetShowError)
+        .Integer("ErrorColor", "TColor", &TAdvEdit::ErrorColor, &TAdvEdit::SetErrorColor, &ColorIdents())
+        .Integer("ErrorFontColor", "TColor", &TAdvEdit::ErrorFontColor, &TAdvEdit::SetErrorFontColor,
+                 &ColorIdents())
         .Enumeration("EditAlign", editAlignInfo, &TAdvEdit::EditAlign, &TAdvEdit::SetEditAlign)
         .Integer("FocusColor", "TColor", &TAdvEdit::FocusColor, &TAdvEdit::SetFocusColor, &ColorIdents())
         .Integer("FocusFontColor", "TColor", &TAdvEdit::FocusFontColor, &TAdvEdit::SetFocusFontColor,
@@ -113,12 +120,62 @@ void TAdvEdit::Apply(const TEditContent& content) {
                     LPARAM(content.SelStart + content.SelLength));
 }
 
-void TAdvEdit::SetFieldModified(bool modified) {
+void TAdvEdit::SetModified(bool Value) {
     if (HasState(csLoading) || ReadOnly())
         return;
-    isModified_ = modified;
+    if (showModified_)
+        Font()->SetColor(Value ? modifiedColor_ : normalFontColor_);
+    isModified_ = Value;
     if (HandleAllocated())
-        SetModified(modified);
+        TCustomEdit::SetModified(Value);
+}
+
+void TAdvEdit::SetError(bool Value) {
+    if (HasState(csDesigning) || HasState(csLoading) || Value == isError_)
+        return;
+    isError_ = Value;
+    if (showError_)
+        SetErrorColors();
+}
+
+void TAdvEdit::SetErrorColors() {
+    if (isError_) {
+        TControl::SetColor(errorColor_);
+        Font()->SetColor(errorFontColor_);
+        return;
+    }
+    const bool focused = Focused();
+    if (!focused || focusColor_ != clNone)
+        TControl::SetColor(focused ? focusColor_ : normalColor_);
+    if (!focused || focusFontColor_ != clNone)
+        Font()->SetColor(focused ? focusFontColor_ : normalFontColor_);
+}
+
+// The hook may itself ask for validation; it is not called again from inside.
+bool TAdvEdit::ValidateText(const std::string& Value) {
+    if (validating_)
+        return true;
+    validating_ = true;
+    bool valid = true;
+    DoValueValidate(Value, valid);
+    validating_ = false;
+    return valid;
+}
+
+void TAdvEdit::DoValueValidate(const std::string& Value, bool& IsValid) {
+    if (OnValueValidate)
+        OnValueValidate(this, Value, IsValid);
+}
+
+// The regrouping of a money value is the field's own change, not the user's.
+void TAdvEdit::Change() {
+    if (swallowNextChange_) {
+        swallowNextChange_ = false;
+        return;
+    }
+    TCustomEdit::Change();
+    if (!HasState(csLoading) && showError_)
+        SetError(!ValidateText(GetText()));
 }
 
 std::string TAdvEdit::GetText() const {
@@ -136,7 +193,7 @@ void TAdvEdit::SetText(const std::string& Value) {
             value.replace(point, 1, separator);
     }
     Apply(TextWrite(Settings(), value));
-    SetFieldModified(false);
+    SetModified(false);
 }
 
 double TAdvEdit::ValueAsFloat() const {
@@ -145,7 +202,7 @@ double TAdvEdit::ValueAsFloat() const {
 
 void TAdvEdit::SetValueAsFloat(double Value) {
     Apply(ValueAsFloatWrite(Settings(), Content(), Value));
-    SetFieldModified(true);
+    SetModified(true);
 }
 
 void TAdvEdit::SetEditType(TAdvEditType Value) {
@@ -257,16 +314,17 @@ void TAdvEdit::FilterCharacter(TMessage& Message) {
     if (decision.Content)
         Apply(*decision.Content);
     if (decision.Modified)
-        SetFieldModified(*decision.Modified);
+        SetModified(*decision.Modified);
     if (decision.Verdict == TKeyVerdict::Passed)
         PassCharacter(Message, decision.Character, ctrl);
     if (!decision.RunAfterSteps)
         return;
     const TAfterKeyResult after = AfterKey(settings, decision, Content(), Modified());
+    swallowNextChange_ = after.SwallowNextChange;
     if (after.Content)
         Apply(*after.Content);
     if (after.SetModified)
-        SetFieldModified(true);
+        SetModified(true);
     if (after.PostTab)
         PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
 }
@@ -292,15 +350,17 @@ void TAdvEdit::KeyPressed(TMessage& Message) {
     if (decision.Content)
         Apply(*decision.Content);
     if (decision.SetModified)
-        SetFieldModified(true);
+        SetModified(true);
     if (decision.PostTab)
         PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
     if (decision.Verdict == TKeyDownVerdict::Swallowed)
         return;
     Message.WParam = WPARAM(decision.Key);
     TCustomEdit::HandleMessage(Message);
-    if (const auto after = AfterKeyDown(settings, decision.Key, Content()))
-        Apply(*after);
+    const TAfterKeyDown after = AfterKeyDown(settings, decision.Key, Content());
+    swallowNextChange_ = after.SwallowNextChange;
+    if (after.Content)
+        Apply(*after.Content);
 }
 
 // The field's own paste: the edit's would let in what the type cannot hold.
@@ -317,7 +377,7 @@ void TAdvEdit::PasteFromClipboard() {
     if (!result.Content)
         return;
     Apply(*result.Content);
-    SetFieldModified(true);
+    SetModified(true);
 }
 
 bool TAdvEdit::ClipboardCommandAllowed(const TClipboardEvent& event) {
@@ -332,25 +392,34 @@ void TAdvEdit::FocusGained(TMessage& Message) {
     if (HasState(csLoading))
         return;
     entryText_ = GetText();
-    normalColor_ = Color();
-    if (focusColor_ != clNone)
-        TControl::SetColor(focusColor_);
-    normalFontColor_ = Font()->Color();
-    if (focusFontColor_ != clNone)
-        Font()->SetColor(focusFontColor_);
+    if (!ErrorShown())
+        FocusColours();
     if (AutoSelect()) {
         const int prefix = CharacterCount(settings_.Prefix);
         SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
     }
 }
 
+// The error colours stay while the error does.
+void TAdvEdit::FocusColours() {
+    normalColor_ = Color();
+    if (focusColor_ != clNone)
+        TControl::SetColor(focusColor_);
+    normalFontColor_ = Font()->Color();
+    if (focusFontColor_ != clNone)
+        Font()->SetColor(focusFontColor_);
+}
+
 void TAdvEdit::FocusLost(TMessage& Message) {
     if (!HasState(csLoading)) {
-        TControl::SetColor(normalColor_);
-        Font()->SetColor(normalFontColor_);
+        if (!ErrorShown()) {
+            TControl::SetColor(normalColor_);
+            Font()->SetColor(normalFontColor_);
+        }
         const TFieldChange change = LeavingField(Settings(), Content(), isModified_);
         Apply(change.Content);
         isModified_ = change.Modified;
+        ValidateText(GetText());
     }
     TCustomEdit::HandleMessage(Message);
 }
@@ -365,7 +434,7 @@ bool TAdvEdit::UndoOnEscape() {
         Font()->SetColor(focusFontColor_);
     const int prefix = CharacterCount(settings_.Prefix);
     SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
-    SetFieldModified(false);
+    SetModified(false);
     return true;
 }
 

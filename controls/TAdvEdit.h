@@ -29,6 +29,10 @@ enum TLabelPosition {
 // Sees the text a clipboard command would take or make, and may refuse it.
 using TClipboardEvent = std::function<void(framework::TObject* Sender, const std::string& Text, bool& Allow)>;
 
+// Sees a value text and may answer that it is not valid.
+using TValueValidateEvent =
+    std::function<void(framework::TObject* Sender, const std::string& Value, bool& IsValid)>;
+
 // The labelled numeric input field. The value rules (what a typed character does, how a value is
 // written and read) are pure functions over the field's settings and content; this control feeds
 // them its window's text and selection and applies what they answer. It also keeps the focus
@@ -61,6 +65,20 @@ public:
     double ValueAsFloat() const;
     void SetValueAsFloat(double Value);
     bool IsModified() const { return isModified_; }
+    void SetModified(bool Value);
+    bool ShowModified() const { return showModified_; }
+    void SetShowModified(bool Value) { showModified_ = Value; }
+    TColor ModifiedColor() const { return modifiedColor_; }
+    void SetModifiedColor(TColor Value) { modifiedColor_ = Value; }
+    bool IsError() const { return isError_; }
+    void SetError(bool Value);
+    bool ShowError() const { return showError_; }
+    void SetShowError(bool Value) { showError_ = Value; }
+    TColor ErrorColor() const { return errorColor_; }
+    void SetErrorColor(TColor Value) { errorColor_ = Value; }
+    TColor ErrorFontColor() const { return errorFontColor_; }
+    void SetErrorFontColor(TColor Value) { errorFontColor_ = Value; }
+    virtual bool ValidateText(const std::string& Value);
 
     TEditAlign EditAlign() const { return editAlign_; }
     void SetEditAlign(TEditAlign Value);
@@ -87,6 +105,7 @@ public:
     TClipboardEvent OnClipboardCopy;
     TClipboardEvent OnClipboardCut;
     TClipboardEvent OnClipboardPaste;
+    TValueValidateEvent OnValueValidate;
 
     std::string Version() const { return std::string(AdvEditVersion); }
     void SetVersion(const std::string&) {}
@@ -95,12 +114,16 @@ protected:
     void CreateParams(framework::TCreateParams& Params) override;
     bool HandleMessage(framework::TMessage& Message) override;
     void Loaded() override;
+    void Change() override;
+    virtual void DoValueValidate(const std::string& Value, bool& IsValid);
 
 private:
     TAdvEditSettings Settings() const;
     TEditContent Content() const;
     void Apply(const TEditContent& content);
-    void SetFieldModified(bool modified);
+    void SetErrorColors();
+    bool ErrorShown() const { return showError_ && isError_; }
+    void FocusColours();
     void FilterCharacter(framework::TMessage& Message);
     void PassCharacter(framework::TMessage& Message, char32_t character, bool ctrl);
     void KeyPressed(framework::TMessage& Message);
@@ -125,6 +148,14 @@ private:
     framework::TLabel* label_ = nullptr;
     std::string entryText_;
     bool isModified_ = false;
+    bool showModified_ = false;
+    TColor modifiedColor_ = framework::clHighlight;
+    bool isError_ = false;
+    bool showError_ = false;
+    TColor errorColor_ = framework::clRed;
+    TColor errorFontColor_ = framework::clWhite;
+    bool validating_ = false;
+    bool swallowNextChange_ = false;
 };
 
 } // namespace fundara::controls

@@ -24,7 +24,11 @@ protected:
         form->Show();
         Pump();
     }
-    void TearDown() override { platform::SetRegionalSettings({}); }
+    // The form goes while the test's handlers can still run: a field losing the focus calls them.
+    void TearDown() override {
+        form.reset();
+        platform::SetRegionalSettings({});
+    }
     TAdvEdit* Field(const std::string& name) { return static_cast<TAdvEdit*>(form->FindComponent(name)); }
     // Text typed with "." standing for the decimal separator of the locale.
     void TypeNumber(const std::string& text) {

@@ -130,6 +130,7 @@ struct AfterRow {
     UINT key;
     const char* now;
     const char* after; // nullptr: the content stays
+    bool swallowed = false;
 };
 
 class AfterKeyDownTest : public ::testing::TestWithParam<std::tuple<AfterRow, SeparatorPair>> {};
@@ -137,15 +138,28 @@ class AfterKeyDownTest : public ::testing::TestWithParam<std::tuple<AfterRow, Se
 TEST_P(AfterKeyDownTest, SettlesTheContent) {
     const AfterRow& row = std::get<0>(GetParam());
     const TAdvEditSettings settings = Settings(row.field, std::get<1>(GetParam()).separators);
-    const auto after = AfterKeyDown(settings, row.key, Marked(Localised(row.now, settings.Separators)));
-    EXPECT_EQ(after ? Marks(*after) : "none", row.after ? Localised(row.after, settings.Separators) : "none");
+    const TAfterKeyDown after =
+        AfterKeyDown(settings, row.key, Marked(Localised(row.now, settings.Separators)));
+    EXPECT_EQ(after.SwallowNextChange, row.swallowed);
+    EXPECT_EQ(after.Content ? Marks(*after.Content) : "none",
+              row.after ? Localised(row.after, settings.Separators) : "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, AfterKeyDownTest,
     RowsWithBothPairs(std::vector<AfterRow>{
-        {"MoneyRegroupedAfterDelete", {.type = etMoney, .precision = 2}, VK_DELETE, "1,|34.50", "1|34.50"},
-        {"MoneyGroupedAfterDelete", {.type = etMoney, .precision = 2}, VK_DELETE, "1|2345.00", "12|,345.00"},
+        {"MoneyRegroupedAfterDelete",
+         {.type = etMoney, .precision = 2},
+         VK_DELETE,
+         "1,|34.50",
+         "1|34.50",
+         true},
+        {"MoneyGroupedAfterDelete",
+         {.type = etMoney, .precision = 2},
+         VK_DELETE,
+         "1|2345.00",
+         "12|,345.00",
+         true},
         {"FloatNotRegrouped", {.type = etFloat, .precision = 2}, VK_DELETE, "1|2345.00", nullptr},
         {"MoneyOnlyAfterDelete", {.type = etMoney, .precision = 2}, VK_RIGHT, "1|2345.00", nullptr},
         {"CaretInPrefixToItsEnd", {.type = etString, .prefix = "ab"}, VK_LEFT, "a|bc", "ab|c"},
