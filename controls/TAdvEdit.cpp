@@ -64,6 +64,12 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
         .String("Suffix", &TAdvEdit::Suffix, &TAdvEdit::SetSuffix, "string")
         .Boolean("CanUndo", &TAdvEdit::CanUndo, &TAdvEdit::SetCanUndo)
         .Integer("LengthLimit", "Smallint", &TAdvEdit::LengthLimit, &TAdvEdit::SetLengthLimit)
+        .Boolean("TabOnFullLength", &TAdvEdit::TabOnFullLength, &TAdvEdit::SetTabOnFullLength)
+        .Boolean("ExcelStyleDecimalSeparator", &TAdvEdit::ExcelStyleDecimalSeparator,
+                 &TAdvEdit::SetExcelStyleDecimalSeparator)
+        .Boolean("AutoThousandSeparator", &TAdvEdit::AutoThousandSeparator,
+                 &TAdvEdit::SetAutoThousandSeparator)
+        .String("ValidChars", &TAdvEdit::ValidChars, &TAdvEdit::SetValidChars, "string")
         .Boolean("ReturnIsTab", &TAdvEdit::ReturnIsTab, &TAdvEdit::SetReturnIsTab)
         .Boolean("ShowModified", &TAdvEdit::ShowModified, &TAdvEdit::SetShowModified)
         .Integer("ModifiedColor", "TColor", &TAdvEdit::ModifiedColor, &TAdvEdit::SetModifiedColor,
@@ -231,6 +237,16 @@ void TAdvEdit::SetSuffix(const std::string& Value) {
     const std::string value = GetText();
     settings_.Suffix = Value;
     SetText(value);
+}
+
+// The value is grouped again, or ungrouped, at once.
+void TAdvEdit::SetAutoThousandSeparator(bool Value) {
+    settings_.AutoThousandSeparator = Value;
+    if (HasState(csLoading) || (settings_.EditType != etFloat && settings_.EditType != etMoney))
+        return;
+    const TRegroupResult regrouped = RegroupMoneyText(Settings(), Content());
+    swallowNextChange_ = regrouped.Changed;
+    Apply(regrouped.Content);
 }
 
 void TAdvEdit::SetEditAlign(TEditAlign Value) {

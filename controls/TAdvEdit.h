@@ -56,6 +56,14 @@ public:
     void SetCanUndo(bool Value) { settings_.CanUndo = Value; }
     int LengthLimit() const { return settings_.LengthLimit; }
     void SetLengthLimit(int Value) { settings_.LengthLimit = int16_t(Value); }
+    bool TabOnFullLength() const { return settings_.TabOnFullLength; }
+    void SetTabOnFullLength(bool Value) { settings_.TabOnFullLength = Value; }
+    bool ExcelStyleDecimalSeparator() const { return settings_.ExcelStyleDecimalSeparator; }
+    void SetExcelStyleDecimalSeparator(bool Value) { settings_.ExcelStyleDecimalSeparator = Value; }
+    bool AutoThousandSeparator() const { return settings_.AutoThousandSeparator; }
+    void SetAutoThousandSeparator(bool Value);
+    const std::string& ValidChars() const { return settings_.ValidChars; }
+    void SetValidChars(const std::string& Value) { settings_.ValidChars = Value; }
     bool ReturnIsTab() const { return settings_.ReturnIsTab; }
     void SetReturnIsTab(bool Value) { settings_.ReturnIsTab = Value; }
 
