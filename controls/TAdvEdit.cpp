@@ -90,6 +90,7 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
                      &TAdvEdit::SetLabelPosition)
         .Integer("LabelMargin", "Integer", &TAdvEdit::LabelMargin, &TAdvEdit::SetLabelMargin)
         .Object("LabelFont", "TFont", &TAdvEdit::LabelFont)
+        .Boolean("LabelAlwaysEnabled", &TAdvEdit::LabelAlwaysEnabled, &TAdvEdit::SetLabelAlwaysEnabled)
         .String("Version", &TAdvEdit::Version, &TAdvEdit::SetVersion, "string")
         .Build();
 })
@@ -307,7 +308,7 @@ bool TAdvEdit::HandleMessage(TMessage& Message) {
         return TCustomEdit::HandleMessage(Message);
     case CM_ENABLEDCHANGED:
         if (label_)
-            label_->SetEnabled(Enabled());
+            label_->SetEnabled(Enabled() || labelAlwaysEnabled_);
         if (!HasState(csLoading))
             TControl::SetColor(Enabled() ? normalColor_ : disabledColor_);
         return TCustomEdit::HandleMessage(Message);
@@ -467,6 +468,12 @@ void TAdvEdit::SetLabelCaption(const std::string& Value) {
     }
     label_->SetCaption(Value);
     PlaceLabel();
+}
+
+void TAdvEdit::SetLabelAlwaysEnabled(bool Value) {
+    labelAlwaysEnabled_ = Value;
+    if (label_)
+        label_->SetEnabled(Enabled() || Value);
 }
 
 void TAdvEdit::SetLabelPosition(TLabelPosition Value) {

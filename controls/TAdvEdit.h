@@ -106,6 +106,8 @@ public:
     int LabelMargin() const { return labelMargin_; }
     void SetLabelMargin(int Value);
     framework::TFont* LabelFont() { return &labelFont_; }
+    bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+    void SetLabelAlwaysEnabled(bool Value);
     framework::TLabel* AttachedLabel() const { return label_; }
 
     void SetParent(framework::TWinControl* AParent) override;
@@ -152,6 +154,7 @@ private:
     TColor normalFontColor_ = framework::clWindowText;
     TLabelPosition labelPosition_ = lpLeftTop;
     int labelMargin_ = 4;
+    bool labelAlwaysEnabled_ = false;
     framework::TFont labelFont_;
     framework::TLabel* label_ = nullptr;
     std::string entryText_;

@@ -131,6 +131,17 @@ TEST_P(TAdvEditControl, ValueWritesFormatToThePrecision) {
     EXPECT_EQ(P->Text(), "0");
 }
 
+TEST_P(TAdvEditControl, ADisabledFieldTakesItsLabelAlongUnlessTheLabelStaysEnabled) {
+    P->SetEnabled(false);
+    EXPECT_FALSE(P->AttachedLabel()->Enabled());
+    EXPECT_EQ(Background(*P), platform::RGB(0xC0, 0xC0, 0xC0)) << "the disabled colour";
+    P->SetLabelAlwaysEnabled(true);
+    EXPECT_TRUE(P->AttachedLabel()->Enabled());
+    P->SetEnabled(true);
+    P->SetEnabled(false);
+    EXPECT_TRUE(P->AttachedLabel()->Enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, TAdvEditControl, testing::BothRegionalSeparators(),
                          testing::SeparatorPairName);
 
