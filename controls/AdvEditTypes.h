@@ -46,6 +46,7 @@ struct TAdvEditSettings {
     bool AutoThousandSeparator = true;
     std::string ValidChars;
     bool CanUndo = true;
+    bool ReturnIsTab = false;
     TSeparators Separators;
 };
 

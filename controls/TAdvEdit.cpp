@@ -1,8 +1,11 @@
 #include "controls/TAdvEdit.h"
 
+#include "controls/AdvEditKeyDown.h"
+#include "controls/AdvEditPaste.h"
 #include "controls/AdvEditText.h"
 #include "controls/AdvEditValue.h"
 #include "controls/AdvEditWrites.h"
+#include "controls/ClipboardText.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
@@ -25,6 +28,30 @@ const TEnumInfo labelPositionInfo{"TLabelPosition",
                                    "lpLeftTopLeft", "lpLeftCenterLeft", "lpLeftBottomLeft", "lpTopCenter",
                                    "lpBottomCenter"}};
 
+// The edit's own clipboard keys would bypass the field's clipboard messages, so the field sends
+// the messages itself: Ctrl+C, Ctrl+V and Ctrl+X typed ...
+UINT clipboardCommand(char32_t character) {
+    switch (character) {
+    case 3:
+        return WM_COPY;
+    case 22:
+        return WM_PASTE;
+    case 24:
+        return WM_CUT;
+    default:
+        return 0;
+    }
+}
+
+// ... and Ctrl+Insert, Shift+Insert and Shift+Delete pressed.
+UINT clipboardCommand(UINT key, bool shift, bool ctrl) {
+    if (key == VK_INSERT && ctrl)
+        return WM_COPY;
+    if (key == VK_INSERT && shift)
+        return WM_PASTE;
+    return key == VK_DELETE && shift ? WM_CUT : 0;
+}
+
 } // namespace
 
 FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
@@ -36,6 +63,21 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
         .String("Prefix", &TAdvEdit::Prefix, &TAdvEdit::SetPrefix, "string")
         .String("Suffix", &TAdvEdit::Suffix, &TAdvEdit::SetSuffix, "string")
         .Boolean("CanUndo", &TAdvEdit::CanUndo, &TAdvEdit::SetCanUndo)
+        .Integer("LengthLimit", "Smallint", &TAdvEdit::LengthLimit, &TAdvEdit::SetLengthLimit)
+        .Boolean("TabOnFullLength", &TAdvEdit::TabOnFullLength, &TAdvEdit::SetTabOnFullLength)
+        .Boolean("ExcelStyleDecimalSeparator", &TAdvEdit::ExcelStyleDecimalSeparator,
+                 &TAdvEdit::SetExcelStyleDecimalSeparator)
+        .Boolean("AutoThousandSeparator", &TAdvEdit::AutoThousandSeparator,
+                 &TAdvEdit::SetAutoThousandSeparator)
+        .String("ValidChars", &TAdvEdit::ValidChars, &TAdvEdit::SetValidChars, "string")
+        .Boolean("ReturnIsTab", &TAdvEdit::ReturnIsTab, &TAdvEdit::SetReturnIsTab)
+        .Boolean("ShowModified", &TAdvEdit::ShowModified, &TAdvEdit::SetShowModified)
+        .Integer("ModifiedColor", "TColor", &TAdvEdit::ModifiedColor, &TAdvEdit::SetModifiedColor,
+                 &ColorIdents())
+        .Boolean("ShowError", &TAdvEdit::ShowError, &TAdvEdit::SetShowError)
+        .Integer("ErrorColor", "TColor", &TAdvEdit::ErrorColor, &TAdvEdit::SetErrorColor, &ColorIdents())
+        .Integer("ErrorFontColor", "TColor", &TAdvEdit::ErrorFontColor, &TAdvEdit::SetErrorFontColor,
+                 &ColorIdents())
         .Enumeration("EditAlign", editAlignInfo, &TAdvEdit::EditAlign, &TAdvEdit::SetEditAlign)
         .Integer("FocusColor", "TColor", &TAdvEdit::FocusColor, &TAdvEdit::SetFocusColor, &ColorIdents())
         .Integer("FocusFontColor", "TColor", &TAdvEdit::FocusFontColor, &TAdvEdit::SetFocusFontColor,
@@ -48,6 +90,7 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
                      &TAdvEdit::SetLabelPosition)
         .Integer("LabelMargin", "Integer", &TAdvEdit::LabelMargin, &TAdvEdit::SetLabelMargin)
         .Object("LabelFont", "TFont", &TAdvEdit::LabelFont)
+        .Boolean("LabelAlwaysEnabled", &TAdvEdit::LabelAlwaysEnabled, &TAdvEdit::SetLabelAlwaysEnabled)
         .String("Version", &TAdvEdit::Version, &TAdvEdit::SetVersion, "string")
         .Build();
 })
@@ -84,12 +127,62 @@ void TAdvEdit::Apply(const TEditContent& content) {
                     LPARAM(content.SelStart + content.SelLength));
 }
 
-void TAdvEdit::SetFieldModified(bool modified) {
+void TAdvEdit::SetModified(bool Value) {
     if (HasState(csLoading) || ReadOnly())
         return;
-    isModified_ = modified;
+    if (showModified_)
+        Font()->SetColor(Value ? modifiedColor_ : normalFontColor_);
+    isModified_ = Value;
     if (HandleAllocated())
-        SetModified(modified);
+        TCustomEdit::SetModified(Value);
+}
+
+void TAdvEdit::SetError(bool Value) {
+    if (HasState(csDesigning) || HasState(csLoading) || Value == isError_)
+        return;
+    isError_ = Value;
+    if (showError_)
+        SetErrorColors();
+}
+
+void TAdvEdit::SetErrorColors() {
+    if (isError_) {
+        TControl::SetColor(errorColor_);
+        Font()->SetColor(errorFontColor_);
+        return;
+    }
+    const bool focused = Focused();
+    if (!focused || focusColor_ != clNone)
+        TControl::SetColor(focused ? focusColor_ : normalColor_);
+    if (!focused || focusFontColor_ != clNone)
+        Font()->SetColor(focused ? focusFontColor_ : normalFontColor_);
+}
+
+// The hook may itself ask for validation; it is not called again from inside.
+bool TAdvEdit::ValidateText(const std::string& Value) {
+    if (validating_)
+        return true;
+    validating_ = true;
+    bool valid = true;
+    DoValueValidate(Value, valid);
+    validating_ = false;
+    return valid;
+}
+
+void TAdvEdit::DoValueValidate(const std::string& Value, bool& IsValid) {
+    if (OnValueValidate)
+        OnValueValidate(this, Value, IsValid);
+}
+
+// The regrouping of a money value is the field's own change, not the user's.
+void TAdvEdit::Change() {
+    if (swallowNextChange_) {
+        swallowNextChange_ = false;
+        return;
+    }
+    TCustomEdit::Change();
+    if (!HasState(csLoading) && showError_)
+        SetError(!ValidateText(GetText()));
 }
 
 std::string TAdvEdit::GetText() const {
@@ -107,7 +200,7 @@ void TAdvEdit::SetText(const std::string& Value) {
             value.replace(point, 1, separator);
     }
     Apply(TextWrite(Settings(), value));
-    SetFieldModified(false);
+    SetModified(false);
 }
 
 double TAdvEdit::ValueAsFloat() const {
@@ -116,7 +209,7 @@ double TAdvEdit::ValueAsFloat() const {
 
 void TAdvEdit::SetValueAsFloat(double Value) {
     Apply(ValueAsFloatWrite(Settings(), Content(), Value));
-    SetFieldModified(true);
+    SetModified(true);
 }
 
 void TAdvEdit::SetEditType(TAdvEditType Value) {
@@ -145,6 +238,16 @@ void TAdvEdit::SetSuffix(const std::string& Value) {
     const std::string value = GetText();
     settings_.Suffix = Value;
     SetText(value);
+}
+
+// The value is grouped again, or ungrouped, at once.
+void TAdvEdit::SetAutoThousandSeparator(bool Value) {
+    settings_.AutoThousandSeparator = Value;
+    if (HasState(csLoading) || (settings_.EditType != etFloat && settings_.EditType != etMoney))
+        return;
+    const TRegroupResult regrouped = RegroupMoneyText(Settings(), Content());
+    swallowNextChange_ = regrouped.Changed;
+    Apply(regrouped.Content);
 }
 
 void TAdvEdit::SetEditAlign(TEditAlign Value) {
@@ -177,6 +280,16 @@ bool TAdvEdit::HandleMessage(TMessage& Message) {
     case WM_CHAR:
         FilterCharacter(Message);
         return true;
+    case WM_KEYDOWN:
+        KeyPressed(Message);
+        return true;
+    case WM_PASTE:
+        PasteFromClipboard();
+        return true;
+    case WM_COPY:
+        return ClipboardCommandAllowed(OnClipboardCopy) ? TCustomEdit::HandleMessage(Message) : true;
+    case WM_CUT:
+        return ClipboardCommandAllowed(OnClipboardCut) ? TCustomEdit::HandleMessage(Message) : true;
     case WM_SETFOCUS:
         FocusGained(Message);
         return true;
@@ -195,7 +308,7 @@ bool TAdvEdit::HandleMessage(TMessage& Message) {
         return TCustomEdit::HandleMessage(Message);
     case CM_ENABLEDCHANGED:
         if (label_)
-            label_->SetEnabled(Enabled());
+            label_->SetEnabled(Enabled() || labelAlwaysEnabled_);
         if (!HasState(csLoading))
             TControl::SetColor(Enabled() ? normalColor_ : disabledColor_);
         return TCustomEdit::HandleMessage(Message);
@@ -218,20 +331,77 @@ void TAdvEdit::FilterCharacter(TMessage& Message) {
     if (decision.Content)
         Apply(*decision.Content);
     if (decision.Modified)
-        SetFieldModified(*decision.Modified);
-    if (decision.Verdict == TKeyVerdict::Passed) {
-        Message.WParam = WPARAM(decision.Character);
-        TCustomEdit::HandleMessage(Message);
-    }
+        SetModified(*decision.Modified);
+    if (decision.Verdict == TKeyVerdict::Passed)
+        PassCharacter(Message, decision.Character, ctrl);
     if (!decision.RunAfterSteps)
         return;
     const TAfterKeyResult after = AfterKey(settings, decision, Content(), Modified());
+    swallowNextChange_ = after.SwallowNextChange;
     if (after.Content)
         Apply(*after.Content);
     if (after.SetModified)
-        SetFieldModified(true);
+        SetModified(true);
     if (after.PostTab)
         PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+}
+
+void TAdvEdit::PassCharacter(TMessage& Message, char32_t character, bool ctrl) {
+    if (const UINT command = ctrl ? clipboardCommand(character) : 0) {
+        SendMessage(Handle(), command, 0, 0);
+        return;
+    }
+    Message.WParam = WPARAM(character);
+    TCustomEdit::HandleMessage(Message);
+}
+
+void TAdvEdit::KeyPressed(TMessage& Message) {
+    const TAdvEditSettings settings = Settings();
+    const TKeyDown key{Content(), UINT(Message.WParam), GetKeyState(VK_SHIFT) < 0,
+                       GetKeyState(VK_CONTROL) < 0};
+    if (const UINT command = clipboardCommand(key.Key, key.ShiftHeld, key.CtrlHeld)) {
+        SendMessage(Handle(), command, 0, 0);
+        return;
+    }
+    const TKeyDownDecision decision = KeyDownRule(settings, key, IsWindowVisible(Handle()));
+    if (decision.Content)
+        Apply(*decision.Content);
+    if (decision.SetModified)
+        SetModified(true);
+    if (decision.PostTab)
+        PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+    if (decision.Verdict == TKeyDownVerdict::Swallowed)
+        return;
+    Message.WParam = WPARAM(decision.Key);
+    TCustomEdit::HandleMessage(Message);
+    const TAfterKeyDown after = AfterKeyDown(settings, decision.Key, Content());
+    swallowNextChange_ = after.SwallowNextChange;
+    if (after.Content)
+        Apply(*after.Content);
+}
+
+// The field's own paste: the edit's would let in what the type cannot hold.
+void TAdvEdit::PasteFromClipboard() {
+    const TPasteRequest request{Content(), ClipboardText(Handle()), ReadOnly(), MaxLength()};
+    TPasteApproval approve;
+    if (OnClipboardPaste)
+        approve = [this](const std::string& text) {
+            bool allow = true;
+            OnClipboardPaste(this, text, allow);
+            return allow;
+        };
+    const TPasteResult result = Paste(Settings(), request, approve);
+    if (!result.Content)
+        return;
+    Apply(*result.Content);
+    SetModified(true);
+}
+
+bool TAdvEdit::ClipboardCommandAllowed(const TClipboardEvent& event) {
+    bool allow = true;
+    if (event)
+        event(this, SelectedValueText(Settings(), Content()), allow);
+    return allow;
 }
 
 void TAdvEdit::FocusGained(TMessage& Message) {
@@ -239,25 +409,34 @@ void TAdvEdit::FocusGained(TMessage& Message) {
     if (HasState(csLoading))
         return;
     entryText_ = GetText();
-    normalColor_ = Color();
-    if (focusColor_ != clNone)
-        TControl::SetColor(focusColor_);
-    normalFontColor_ = Font()->Color();
-    if (focusFontColor_ != clNone)
-        Font()->SetColor(focusFontColor_);
+    if (!ErrorShown())
+        FocusColours();
     if (AutoSelect()) {
         const int prefix = CharacterCount(settings_.Prefix);
         SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
     }
 }
 
+// The error colours stay while the error does.
+void TAdvEdit::FocusColours() {
+    normalColor_ = Color();
+    if (focusColor_ != clNone)
+        TControl::SetColor(focusColor_);
+    normalFontColor_ = Font()->Color();
+    if (focusFontColor_ != clNone)
+        Font()->SetColor(focusFontColor_);
+}
+
 void TAdvEdit::FocusLost(TMessage& Message) {
     if (!HasState(csLoading)) {
-        TControl::SetColor(normalColor_);
-        Font()->SetColor(normalFontColor_);
+        if (!ErrorShown()) {
+            TControl::SetColor(normalColor_);
+            Font()->SetColor(normalFontColor_);
+        }
         const TFieldChange change = LeavingField(Settings(), Content(), isModified_);
         Apply(change.Content);
         isModified_ = change.Modified;
+        ValidateText(GetText());
     }
     TCustomEdit::HandleMessage(Message);
 }
@@ -272,7 +451,7 @@ bool TAdvEdit::UndoOnEscape() {
         Font()->SetColor(focusFontColor_);
     const int prefix = CharacterCount(settings_.Prefix);
     SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
-    SetFieldModified(false);
+    SetModified(false);
     return true;
 }
 
@@ -289,6 +468,12 @@ void TAdvEdit::SetLabelCaption(const std::string& Value) {
     }
     label_->SetCaption(Value);
     PlaceLabel();
+}
+
+void TAdvEdit::SetLabelAlwaysEnabled(bool Value) {
+    labelAlwaysEnabled_ = Value;
+    if (label_)
+        label_->SetEnabled(Enabled() || Value);
 }
 
 void TAdvEdit::SetLabelPosition(TLabelPosition Value) {

@@ -5,6 +5,9 @@
 #include "framework/controls/TCustomEdit.h"
 #include "framework/controls/TLabel.h"
 
+#include <functional>
+#include <string>
+
 namespace fundara::controls {
 
 using framework::TColor;
@@ -22,6 +25,13 @@ enum TLabelPosition {
     lpTopCenter,
     lpBottomCenter
 };
+
+// Sees the text a clipboard command would take or make, and may refuse it.
+using TClipboardEvent = std::function<void(framework::TObject* Sender, const std::string& Text, bool& Allow)>;
+
+// Sees a value text and may answer that it is not valid.
+using TValueValidateEvent =
+    std::function<void(framework::TObject* Sender, const std::string& Value, bool& IsValid)>;
 
 // The labelled numeric input field. The value rules (what a typed character does, how a value is
 // written and read) are pure functions over the field's settings and content; this control feeds
@@ -44,6 +54,18 @@ public:
     void SetSuffix(const std::string& Value);
     bool CanUndo() const { return settings_.CanUndo; }
     void SetCanUndo(bool Value) { settings_.CanUndo = Value; }
+    int LengthLimit() const { return settings_.LengthLimit; }
+    void SetLengthLimit(int Value) { settings_.LengthLimit = int16_t(Value); }
+    bool TabOnFullLength() const { return settings_.TabOnFullLength; }
+    void SetTabOnFullLength(bool Value) { settings_.TabOnFullLength = Value; }
+    bool ExcelStyleDecimalSeparator() const { return settings_.ExcelStyleDecimalSeparator; }
+    void SetExcelStyleDecimalSeparator(bool Value) { settings_.ExcelStyleDecimalSeparator = Value; }
+    bool AutoThousandSeparator() const { return settings_.AutoThousandSeparator; }
+    void SetAutoThousandSeparator(bool Value);
+    const std::string& ValidChars() const { return settings_.ValidChars; }
+    void SetValidChars(const std::string& Value) { settings_.ValidChars = Value; }
+    bool ReturnIsTab() const { return settings_.ReturnIsTab; }
+    void SetReturnIsTab(bool Value) { settings_.ReturnIsTab = Value; }
 
     // The value text: the window text without prefix and suffix.
     std::string GetText() const override;
@@ -51,6 +73,20 @@ public:
     double ValueAsFloat() const;
     void SetValueAsFloat(double Value);
     bool IsModified() const { return isModified_; }
+    void SetModified(bool Value);
+    bool ShowModified() const { return showModified_; }
+    void SetShowModified(bool Value) { showModified_ = Value; }
+    TColor ModifiedColor() const { return modifiedColor_; }
+    void SetModifiedColor(TColor Value) { modifiedColor_ = Value; }
+    bool IsError() const { return isError_; }
+    void SetError(bool Value);
+    bool ShowError() const { return showError_; }
+    void SetShowError(bool Value) { showError_ = Value; }
+    TColor ErrorColor() const { return errorColor_; }
+    void SetErrorColor(TColor Value) { errorColor_ = Value; }
+    TColor ErrorFontColor() const { return errorFontColor_; }
+    void SetErrorFontColor(TColor Value) { errorFontColor_ = Value; }
+    virtual bool ValidateText(const std::string& Value);
 
     TEditAlign EditAlign() const { return editAlign_; }
     void SetEditAlign(TEditAlign Value);
@@ -70,10 +106,17 @@ public:
     int LabelMargin() const { return labelMargin_; }
     void SetLabelMargin(int Value);
     framework::TFont* LabelFont() { return &labelFont_; }
+    bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+    void SetLabelAlwaysEnabled(bool Value);
     framework::TLabel* AttachedLabel() const { return label_; }
 
     void SetParent(framework::TWinControl* AParent) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    TClipboardEvent OnClipboardCopy;
+    TClipboardEvent OnClipboardCut;
+    TClipboardEvent OnClipboardPaste;
+    TValueValidateEvent OnValueValidate;
+
     std::string Version() const { return std::string(AdvEditVersion); }
     void SetVersion(const std::string&) {}
 
@@ -81,17 +124,24 @@ protected:
     void CreateParams(framework::TCreateParams& Params) override;
     bool HandleMessage(framework::TMessage& Message) override;
     void Loaded() override;
+    void Change() override;
+    virtual void DoValueValidate(const std::string& Value, bool& IsValid);
 
 private:
     TAdvEditSettings Settings() const;
     TEditContent Content() const;
     void Apply(const TEditContent& content);
-    void SetFieldModified(bool modified);
+    void SetErrorColors();
+    bool ErrorShown() const { return showError_ && isError_; }
+    void FocusColours();
     void FilterCharacter(framework::TMessage& Message);
+    void PassCharacter(framework::TMessage& Message, char32_t character, bool ctrl);
+    void KeyPressed(framework::TMessage& Message);
     void FocusGained(framework::TMessage& Message);
     void FocusLost(framework::TMessage& Message);
     bool UndoOnEscape();
-    void Pasted();
+    void PasteFromClipboard();
+    bool ClipboardCommandAllowed(const TClipboardEvent& event);
     void PlaceLabel();
 
     TAdvEditSettings settings_;
@@ -104,10 +154,19 @@ private:
     TColor normalFontColor_ = framework::clWindowText;
     TLabelPosition labelPosition_ = lpLeftTop;
     int labelMargin_ = 4;
+    bool labelAlwaysEnabled_ = false;
     framework::TFont labelFont_;
     framework::TLabel* label_ = nullptr;
     std::string entryText_;
     bool isModified_ = false;
+    bool showModified_ = false;
+    TColor modifiedColor_ = framework::clHighlight;
+    bool isError_ = false;
+    bool showError_ = false;
+    TColor errorColor_ = framework::clRed;
+    TColor errorFontColor_ = framework::clWhite;
+    bool validating_ = false;
+    bool swallowNextChange_ = false;
 };
 
 } // namespace fundara::controls

@@ -143,9 +143,14 @@ void TControl::SetEnabled(bool Value) {
     Perform(CM_ENABLEDCHANGED);
 }
 
+// The text is compared as this class keeps it: a derived class may read its text differently
+// (a field without its prefix and suffix).
 void TControl::SetText(const std::string& Value) {
-    if (Value == GetText())
-        return;
+    if (Value != TControl::GetText())
+        StoreText(Value);
+}
+
+void TControl::StoreText(const std::string& Value) {
     text_ = Value;
     Perform(CM_TEXTCHANGED);
 }

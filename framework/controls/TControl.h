@@ -110,6 +110,9 @@ protected:
     // whose platform window reports clicks itself answer false.
     virtual bool ClicksOnMouseUp() const { return true; }
     void Loaded() override;
+    // Keeps the text a control without a window shows (a windowed one keeps it until its window
+    // exists) and announces the change.
+    void StoreText(const std::string& Value);
     // Tells the control's children of a change of their parent's colour or font.
     virtual void NotifyControls(platform::UINT Msg) { (void)Msg; }
 

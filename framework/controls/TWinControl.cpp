@@ -354,12 +354,13 @@ std::string TWinControl::GetText() const {
     return text;
 }
 
+// Compared with the window's own text, whatever a derived class makes of it when read.
 void TWinControl::SetText(const std::string& Value) {
-    if (Value == GetText())
+    if (Value == TWinControl::GetText())
         return;
-    TControl::SetText(Value);
     if (handle_)
         SetWindowText(handle_, Value.c_str());
+    StoreText(Value);
 }
 
 void TWinControl::Invalidate() {

@@ -1,12 +1,4 @@
-#include "controls/TAdvEdit.h"
-#include "framework/classes/TClassBuilder.h"
-#include "framework/controls/StandardClasses.h"
-#include "framework/layout/LayoutReader.h"
-#include "platform/system/RegionalSettings.h"
-#include "tests/framework/FormFixture.h"
-
-#include <memory>
-#include <string>
+#include "AdvEditFormFixture.h"
 
 namespace fundara::controls {
 namespace {
@@ -50,42 +42,14 @@ const char* layout = R"(object Fields: TForm
 end
 )";
 
-// The field tests run with both pairs of separators: no rule may take a literal for the locale's.
-class TAdvEditControl : public testing::FormFixture,
+class TAdvEditControl : public testing::AdvEditForm,
                         public ::testing::WithParamInterface<platform::RegionalSettings> {
 protected:
     void SetUp() override {
-        platform::SetRegionalSettings(GetParam());
-        RegisterFrameworkClasses();
-        TClassRegistry::Instance().Register(TAdvEdit::StaticClass());
-        form.reset(static_cast<TForm*>(CreateFromLayout(layout, nullptr)));
-        form->Show();
-        Pump();
-        width = static_cast<TAdvEdit*>(form->FindComponent("width"));
-        P = static_cast<TAdvEdit*>(form->FindComponent("P"));
+        Open(layout, GetParam());
+        width = Field("width");
+        P = Field("P");
     }
-    void TearDown() override { platform::SetRegionalSettings({}); }
-    // Text typed with "." standing for the decimal separator of the locale.
-    void TypeNumber(const std::string& text) {
-        for (char ch : text) {
-            if (ch == '.')
-                host.TypeText(GetParam().decimalSeparator);
-            else
-                host.TypeText(std::string(1, ch));
-        }
-        Pump();
-    }
-    std::string Local(std::string text) {
-        for (size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1))
-            text.replace(at, 1, GetParam().decimalSeparator);
-        return text;
-    }
-    platform::COLORREF Background(TControl& control) {
-        platform::UpdateWindow(form->Handle());
-        Pump();
-        return PixelAt(*form, control, 3, 3);
-    }
-    std::unique_ptr<TForm> form;
     TAdvEdit* width = nullptr;
     TAdvEdit* P = nullptr;
 };
@@ -167,12 +131,19 @@ TEST_P(TAdvEditControl, ValueWritesFormatToThePrecision) {
     EXPECT_EQ(P->Text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, TAdvEditControl,
-                         ::testing::Values(platform::RegionalSettings{".", ","},
-                                           platform::RegionalSettings{",", "."}),
-                         [](const auto& test) {
-                             return test.param.decimalSeparator == "." ? "Point" : "Comma";
-                         });
+TEST_P(TAdvEditControl, ADisabledFieldTakesItsLabelAlongUnlessTheLabelStaysEnabled) {
+    P->SetEnabled(false);
+    EXPECT_FALSE(P->AttachedLabel()->Enabled());
+    EXPECT_EQ(Background(*P), platform::RGB(0xC0, 0xC0, 0xC0)) << "the disabled colour";
+    P->SetLabelAlwaysEnabled(true);
+    EXPECT_TRUE(P->AttachedLabel()->Enabled());
+    P->SetEnabled(true);
+    P->SetEnabled(false);
+    EXPECT_TRUE(P->AttachedLabel()->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, TAdvEditControl, testing::BothRegionalSeparators(),
+                         testing::SeparatorPairName);
 
 } // namespace
 } // namespace fundara::controls
