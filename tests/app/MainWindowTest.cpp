@@ -161,6 +161,15 @@ TEST_F(MainWindow, AFaultIsReportedWhereItHappensAndTheWindowGoesOn) {
     EXPECT_EQ(Results()["D DA-3 Rd"], "766") << "the window is usable after the error";
 }
 
+TEST_F(MainWindow, EveryFieldClearedIsAnInvalidOperationBeforeAnyFigure) {
+    for (controls::TAdvEdit* field : {form->width, form->length, form->h1, form->h2, form->gamma, form->cu,
+                                      form->c, form->phi, form->water, form->P, form->Q})
+        Retype(*field, "");
+    EXPECT_EQ(CalculateExpectingError(), "Invalid floating point operation.");
+    for (const auto& [cell, caption] : Results())
+        EXPECT_EQ(caption, "-") << cell;
+}
+
 TEST_F(MainWindow, FiguresUseTheRegionalDecimalSeparator) {
     platform::SetRegionalSettings({",", "."});
     form.reset();
