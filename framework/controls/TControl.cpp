@@ -278,8 +278,8 @@ bool TControl::HandleMessage(TMessage& Message) {
     }
 }
 
-void TControl::HandleMouseButton(const TMessage& Message, TMouseButton button, bool down) {
-    DefaultHandler(const_cast<TMessage&>(Message));
+void TControl::HandleMouseButton(TMessage& Message, TMouseButton button, bool down) {
+    DefaultHandler(Message);
     const int x = GET_X_LPARAM(Message.LParam), y = GET_Y_LPARAM(Message.LParam);
     TShiftState shift = ShiftStateFromMouseKeys(Message.WParam);
     if (Message.Msg == WM_LBUTTONDBLCLK) {

@@ -118,7 +118,7 @@ protected:
 
 private:
     friend class TWinControl;
-    void HandleMouseButton(const TMessage& Message, TMouseButton button, bool down);
+    void HandleMouseButton(TMessage& Message, TMouseButton button, bool down);
     void FontChanged();
 
     TWinControl* parent_ = nullptr;
