@@ -32,19 +32,23 @@ public:
         Add(
             std::move(name), std::move(typeName), TTypeKind::Integer,
             [get](const TObject& o) { return TPropertyValue(int64_t((Self(o).*get)())); },
-            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Setter>(std::get<int64_t>(v))); });
+            [set](TObject& o, const TPropertyValue& v) {
+                (Self(o).*set)(Arg<Setter>(std::get<int64_t>(v)));
+            });
         type_.properties.back().identInfo = idents;
         return *this;
     }
 
-    template <typename Getter, typename Setter> TClassBuilder& Boolean(std::string name, Getter get, Setter set) {
+    template <typename Getter, typename Setter>
+    TClassBuilder& Boolean(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "Boolean", TTypeKind::Boolean,
             [get](const TObject& o) { return TPropertyValue(bool((Self(o).*get)())); },
             [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(std::get<bool>(v)); });
     }
 
-    template <typename Getter, typename Setter> TClassBuilder& Float(std::string name, Getter get, Setter set) {
+    template <typename Getter, typename Setter>
+    TClassBuilder& Float(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "Double", TTypeKind::Float,
             [get](const TObject& o) { return TPropertyValue(double((Self(o).*get)())); },
@@ -64,17 +68,22 @@ public:
         Add(
             std::move(name), info.typeName, TTypeKind::Enumeration,
             [get](const TObject& o) { return TPropertyValue(int64_t((Self(o).*get)())); },
-            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Setter>(std::get<int64_t>(v))); });
+            [set](TObject& o, const TPropertyValue& v) {
+                (Self(o).*set)(Arg<Setter>(std::get<int64_t>(v)));
+            });
         type_.properties.back().enumInfo = &info;
         return *this;
     }
 
     template <typename Getter, typename Setter>
-    TClassBuilder& Set(std::string name, const TEnumInfo& info, std::string typeName, Getter get, Setter set) {
+    TClassBuilder& Set(std::string name, const TEnumInfo& info, std::string typeName, Getter get,
+                       Setter set) {
         Add(
             std::move(name), std::move(typeName), TTypeKind::Set,
             [get](const TObject& o) { return TPropertyValue(uint64_t((Self(o).*get)())); },
-            [set](TObject& o, const TPropertyValue& v) { (Self(o).*set)(Arg<Setter>(std::get<uint64_t>(v))); });
+            [set](TObject& o, const TPropertyValue& v) {
+                (Self(o).*set)(Arg<Setter>(std::get<uint64_t>(v)));
+            });
         type_.properties.back().enumInfo = &info;
         return *this;
     }
@@ -88,14 +97,23 @@ public:
             nullptr);
     }
 
-    TClassBuilder& Event(std::string name, TNotifyEvent T::*field) {
-        return Add(
-            std::move(name), "TNotifyEvent", TTypeKind::Method,
-            [field](const TObject& o) { return TPropertyValue(Self(o).*field); },
-            [field](TObject& o, const TPropertyValue& v) { Self(o).*field = std::get<TNotifyEvent>(v); });
+    // An event held in a std::function member; `typeName` names its type (TKeyPressEvent).
+    template <typename... Args>
+    TClassBuilder& Event(std::string name, std::function<void(Args...)> T::*field,
+                         std::string typeName = "TNotifyEvent") {
+        using Handler = std::function<void(Args...)>;
+        Add(
+            std::move(name), std::move(typeName), TTypeKind::Method,
+            [field](const TObject& o) { return TPropertyValue(TMethodValue{Self(o).*field}); },
+            [field](TObject& o, const TPropertyValue& v) {
+                Self(o).*field = std::any_cast<Handler>(std::get<TMethodValue>(v).handler);
+            });
+        type_.properties.back().signature = &typeid(Handler);
+        return *this;
     }
 
-    template <typename Getter, typename Setter> TClassBuilder& Bytes(std::string name, Getter get, Setter set) {
+    template <typename Getter, typename Setter>
+    TClassBuilder& Bytes(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "Binary", TTypeKind::Bytes,
             [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
@@ -104,7 +122,8 @@ public:
             });
     }
 
-    template <typename Getter, typename Setter> TClassBuilder& Strings(std::string name, Getter get, Setter set) {
+    template <typename Getter, typename Setter>
+    TClassBuilder& Strings(std::string name, Getter get, Setter set) {
         return Add(
             std::move(name), "TStrings", TTypeKind::Strings,
             [get](const TObject& o) { return TPropertyValue((Self(o).*get)()); },
@@ -113,9 +132,13 @@ public:
             });
     }
 
-    TClassBuilder& Method(std::string name, void (T::*method)(TObject*)) {
-        type_.methods.push_back({std::move(name), [method](TObject& self, TObject* sender) {
-                                     (static_cast<T&>(self).*method)(sender);
+    // A method a layout can name as the handler of any event with the same arguments.
+    template <typename... Args> TClassBuilder& Method(std::string name, void (T::*method)(Args...)) {
+        using Handler = std::function<void(Args...)>;
+        type_.methods.push_back({std::move(name), &typeid(Handler), [method](TObject& self) {
+                                     return std::any(Handler([&self, method](Args... args) {
+                                         (static_cast<T&>(self).*method)(std::forward<Args>(args)...);
+                                     }));
                                  }});
         return *this;
     }

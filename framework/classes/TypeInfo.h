@@ -1,10 +1,12 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -39,13 +41,19 @@ enum class TTypeKind {
     Enumeration, // int64_t ordinal
     Set,         // uint64_t bit mask of ordinals
     Class,       // a TPersistent owned by the object, reached through the getter
-    Method,      // TNotifyEvent
+    Method,      // an event: TMethodValue holding the event's std::function
     Bytes,       // raw bytes kept in the layout, such as built-in skin data
     Strings,     // a list of strings
 };
 
+// The handler an event property holds, as the std::function of that event's own type
+// (TNotifyEvent, TKeyPressEvent, ...), so that one value type carries every kind of event.
+struct TMethodValue {
+    std::any handler;
+};
+
 using TPropertyValue =
-    std::variant<std::monostate, int64_t, uint64_t, double, std::string, bool, TNotifyEvent,
+    std::variant<std::monostate, int64_t, uint64_t, double, std::string, bool, TMethodValue,
                  std::vector<uint8_t>, std::vector<std::string>, TPersistent*>;
 
 // One published property: its name, its type's name and kind, and how to read and write it.
@@ -57,12 +65,16 @@ struct TPropertyInfo {
     std::function<void(TObject&, const TPropertyValue&)> set; // empty for Class properties
     const TEnumInfo* enumInfo = nullptr;
     const TIdentInfo* identInfo = nullptr;
+    const std::type_info* signature = nullptr; // events: the std::function type a handler must be
 };
 
 // A method the layout can name as an event handler (BitBtn1Click), found on the root object.
+// `bind` makes the handler, a std::function of type `signature` calling the method on `self`;
+// it fits an event whose signature is the same type.
 struct TMethodInfo {
     std::string name;
-    std::function<void(TObject& self, TObject* Sender)> invoke;
+    const std::type_info* signature;
+    std::function<std::any(TObject& self)> bind;
 };
 
 // A published field of a form that the layout reader points at the component of that name.

@@ -63,6 +63,9 @@ FUNDARA_DEFINE_CLASS(TControl, [] {
         .Event("OnDblClick", &TControl::OnDblClick)
         .Event("OnMouseEnter", &TControl::OnMouseEnter)
         .Event("OnMouseLeave", &TControl::OnMouseLeave)
+        .Event("OnMouseDown", &TControl::OnMouseDown, "TMouseEvent")
+        .Event("OnMouseUp", &TControl::OnMouseUp, "TMouseEvent")
+        .Event("OnMouseMove", &TControl::OnMouseMove, "TMouseMoveEvent")
         .Build();
 })
 

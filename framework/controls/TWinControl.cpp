@@ -57,6 +57,9 @@ FUNDARA_DEFINE_CLASS(TWinControl, [] {
         .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop)
         .Event("OnEnter", &TWinControl::OnEnter)
         .Event("OnExit", &TWinControl::OnExit)
+        .Event("OnKeyDown", &TWinControl::OnKeyDown, "TKeyEvent")
+        .Event("OnKeyUp", &TWinControl::OnKeyUp, "TKeyEvent")
+        .Event("OnKeyPress", &TWinControl::OnKeyPress, "TKeyPressEvent")
         .Build();
 })
 

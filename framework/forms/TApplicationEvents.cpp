@@ -7,6 +7,8 @@ namespace fundara::framework {
 FUNDARA_DEFINE_CLASS(TApplicationEvents, [] {
     return TClassBuilder<TApplicationEvents>("TApplicationEvents", &TComponent::StaticClass())
         .Creatable()
+        .Event("OnMessage", &TApplicationEvents::OnMessage, "TMessageEvent")
+        .Event("OnException", &TApplicationEvents::OnException, "TExceptionEvent")
         .Build();
 })
 

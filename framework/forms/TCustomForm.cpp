@@ -40,6 +40,7 @@ FUNDARA_DEFINE_CLASS(TCustomForm, [] {
         .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
         .Event("OnCreate", &TCustomForm::OnCreate)
         .Event("OnShow", &TCustomForm::OnShow)
+        .Event("OnClose", &TCustomForm::OnClose, "TCloseEvent")
         .Build();
 })
 

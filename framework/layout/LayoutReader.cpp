@@ -48,7 +48,7 @@ uint64_t setValue(const LayoutValue& value, const TObject& target, const TProper
     return mask;
 }
 
-TNotifyEvent handler(const LayoutValue& value, const TObject& target, const TPropertyInfo& property,
+TMethodValue handler(const LayoutValue& value, const TObject& target, const TPropertyInfo& property,
                      TObject& root) {
     const auto* name = as<LayoutIdentifier>(value);
     if (!name)
@@ -56,7 +56,10 @@ TNotifyEvent handler(const LayoutValue& value, const TObject& target, const TPro
     const TMethodInfo* method = root.ClassType().FindMethod(name->name);
     if (!method)
         throw LayoutError(value.line, root.ClassName() + " has no method '" + name->name + "'");
-    return [&root, method](TObject* Sender) { method->invoke(root, Sender); };
+    if (*method->signature != *property.signature)
+        throw LayoutError(value.line, "the arguments of " + root.ClassName() + "." + method->name +
+                                          " do not fit " + describe(target, property));
+    return {method->bind(root)};
 }
 
 std::vector<std::string> strings(const LayoutValue& value, const TObject& target,

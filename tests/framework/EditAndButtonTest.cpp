@@ -25,6 +25,17 @@ public:
     using TForm::TForm;
     void GoClick(TObject*) { events.push_back("go"); }
     void FirstChange(TObject*) { events.push_back("change " + first->Text()); }
+    // Turns 'a' into 'b' and refuses '#', through the key it is handed.
+    void SecondKeyPress(TObject*, char32_t& Key) {
+        if (Key == U'a')
+            Key = U'b';
+        else if (Key == U'#')
+            Key = 0;
+    }
+    void GoMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+        events.push_back("down " + std::to_string(int(Button)) + " at " + std::to_string(X) + "," +
+                         std::to_string(Y));
+    }
     TEdit* first = nullptr;
     TEdit* second = nullptr;
     TBitBtn* go = nullptr;
@@ -34,6 +45,8 @@ FUNDARA_DEFINE_CLASS(TInputForm, [] {
     return TClassBuilder<TInputForm>("TInputForm", &TForm::StaticClass())
         .Method("GoClick", &TInputForm::GoClick)
         .Method("FirstChange", &TInputForm::FirstChange)
+        .Method("SecondKeyPress", &TInputForm::SecondKeyPress)
+        .Method("GoMouseDown", &TInputForm::GoMouseDown)
         .Field("first", &TInputForm::first)
         .Field("second", &TInputForm::second)
         .Field("go", &TInputForm::go)
@@ -61,6 +74,7 @@ const char* layout = R"(object Input: TInputForm
     Height = 21
     Color = clInfoBk
     TabOrder = 1
+    OnKeyPress = SecondKeyPress
   end
   object go: TBitBtn
     Left = 180
@@ -73,6 +87,7 @@ const char* layout = R"(object Input: TInputForm
     Spacing = 8
     TabOrder = 2
     OnClick = GoClick
+    OnMouseDown = GoMouseDown
   end
 end
 )";
@@ -127,13 +142,21 @@ TEST_F(EditAndButtonTest, TabVisitsTheFieldsAndTheButtonAndEnterRunsTheDefaultBu
 
 TEST_F(EditAndButtonTest, AButtonClicksWhenReleasedOverIt) {
     ClickAt(*form->go, 50, 13);
-    EXPECT_EQ(events, std::vector<std::string>{"go"});
-    host.MoveMouse(OnScreen(*form->go, 50, 13));
+    EXPECT_EQ(events, (std::vector<std::string>{"down 0 at 50,13", "go"}));
+    host.MoveMouse(OnScreen(*form->go, 20, 7));
     host.PressButton();
     host.MoveMouse(OnScreen(*form, 5, 5));
     host.ReleaseButton();
     Pump();
-    EXPECT_EQ(events, std::vector<std::string>{"go"}) << "released outside: no click";
+    EXPECT_EQ(events, (std::vector<std::string>{"down 0 at 50,13", "go", "down 0 at 20,7"}))
+        << "released outside: no click";
+}
+
+TEST_F(EditAndButtonTest, AKeyPressHandlerFromTheLayoutChangesOrRefusesTypedCharacters) {
+    Type(platform::VK_TAB);
+    host.TypeText("a#c");
+    Pump();
+    EXPECT_EQ(form->second->Text(), "bc");
 }
 
 TEST_F(EditAndButtonTest, AFieldPaintsInItsOwnColour) {

@@ -106,6 +106,7 @@ public:
     void SetParentComponent(TComponent* Value) override { parent = Value; }
 
     TNotifyEvent OnClick;
+    std::function<void(TObject* Sender, char32_t& Key)> OnKey;
     TComponent* parent = nullptr;
 
 private:
@@ -135,6 +136,7 @@ FUNDARA_DEFINE_CLASS(TTestWidget, [] {
         .Object("Font", "TTestFont", &TTestWidget::Font)
         .Object("Items", "TCollection", &TTestWidget::Items)
         .Event("OnClick", &TTestWidget::OnClick)
+        .Event("OnKey", &TTestWidget::OnKey, "TKeyPressEvent")
         .Build();
 })
 
@@ -143,6 +145,11 @@ class TTestForm : public TTestWidget {
 public:
     using TTestWidget::TTestWidget;
     void ButtonClick(TObject* Sender) { clicks.push_back(static_cast<TComponent*>(Sender)->Name()); }
+    // Reads and replaces the key, as a key-press handler does.
+    void ButtonKey(TObject* Sender, char32_t& Key) {
+        clicks.push_back(static_cast<TComponent*>(Sender)->Name() + " " + char(Key));
+        Key = U'x';
+    }
 
     TTestWidget* Button = nullptr;
     std::vector<std::string> clicks;
@@ -152,6 +159,7 @@ FUNDARA_DEFINE_CLASS(TTestForm, [] {
     return TClassBuilder<TTestForm>("TTestForm", &TTestWidget::StaticClass())
         .Creatable()
         .Method("ButtonClick", &TTestForm::ButtonClick)
+        .Method("ButtonKey", &TTestForm::ButtonKey)
         .Field("Button", &TTestForm::Button)
         .Build();
 })
@@ -188,6 +196,7 @@ const char* formLayout = "object Main: TTestForm\n"
                          "      Align = alBottom\n"
                          "      Color = 255\n"
                          "      OnClick = ButtonClick\n"
+                         "      OnKey = ButtonKey\n"
                          "      Lines.Strings = ('one' 'two')\n"
                          "    end\n"
                          "  end\n"
@@ -238,9 +247,12 @@ TEST_F(LayoutReaderTest, BuildsOwnedNamedPlacedAndBoundComponents) {
     EXPECT_EQ(item->File(), "a.ssk");
     EXPECT_EQ(item->Data(), (std::vector<uint8_t>{1, 2}));
 
-    ASSERT_TRUE(form.Button->OnClick);
+    ASSERT_TRUE(form.Button->OnClick && form.Button->OnKey);
     form.Button->OnClick(form.Button);
-    EXPECT_EQ(form.clicks, std::vector<std::string>{"Button"});
+    char32_t key = U'a';
+    form.Button->OnKey(form.Button, key);
+    EXPECT_EQ(form.clicks, (std::vector<std::string>{"Button", "Button a"}));
+    EXPECT_EQ(key, U'x'); // the handler's change reaches the caller through the reference
 }
 
 TEST_F(LayoutReaderTest, CreatesTheRootFromTheRegistry) {
@@ -288,6 +300,11 @@ INSTANTIATE_TEST_SUITE_P(
         MisfitRow{"UnknownEnumerationValue", "  Align = alLeft\n", 2, "'alLeft' is not a value of"},
         MisfitRow{"UnknownSetElement", "  Font.Style = [fsBold, fsWavy]\n", 2, "'fsWavy'"},
         MisfitRow{"UnknownHandler", "  OnClick = NoSuchClick\n", 2, "TTestForm has no method 'NoSuchClick'"},
+        MisfitRow{"KeyHandlerForAClick", "  OnClick = ButtonKey\n", 2,
+                  "the arguments of TTestForm.ButtonKey do not fit TTestForm.OnClick (TNotifyEvent)"},
+        MisfitRow{"ClickHandlerForAKey", "  OnKey = ButtonClick\n", 2,
+                  "do not fit TTestForm.OnKey (TKeyPressEvent)"},
+        MisfitRow{"TextForAHandler", "  OnClick = 'ButtonClick'\n", 2, "OnClick (TNotifyEvent)"},
         MisfitRow{"DuplicateName", "  object A: TTestWidget\n  end\n  object a: TTestWidget\n  end\n", 4,
                   "already exists"},
         MisfitRow{"BadName",
