@@ -3,6 +3,7 @@
 // headless driver shows for the same input, whose figures the headless tests read exactly.
 
 #include "tests/platform/x11/BackgroundProgram.h"
+#include "tests/platform/x11/DesktopTools.h"
 #include "tests/platform/x11/XvfbServer.h"
 #include "tests/support/RunProgram.h"
 
@@ -19,7 +20,7 @@ namespace {
 const std::string outputFolder = std::string(FUNDARA_BINARY_DIR) + "/app-tests";
 
 std::string run(const std::string& tool, const std::vector<std::string>& arguments) {
-    return RunProgram(FindOnPath(tool), arguments).out;
+    return RunTool(tool, arguments);
 }
 
 std::string readFile(const std::string& path) {
@@ -35,16 +36,6 @@ std::string resultsArea(const std::string& picture) {
     return readFile(rgb);
 }
 
-std::string waitForWindow(const std::string& title) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        const std::string id = run("xdotool", {"search", "--name", "^" + title + "$"});
-        if (!id.empty())
-            return id.substr(0, id.find('\n'));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return "";
-}
-
 TEST(FundaraOnX11, TypingAndPressingEnterShowsTheSameResultsAsTheHeadlessProgram) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd", "convert"})
         if (FindOnPath(tool).empty())
@@ -56,7 +47,7 @@ TEST(FundaraOnX11, TypingAndPressingEnterShowsTheSameResultsAsTheHeadlessProgram
 
     BackgroundProgram fundara({BuiltProgram("fundara")}, outputFolder + "/fundara.out");
     ASSERT_TRUE(fundara.Started());
-    ASSERT_FALSE(waitForWindow("Fundara v.1.0").empty()) << fundara.Output();
+    ASSERT_FALSE(WaitForWindowNamed("Fundara v.1.0").empty()) << fundara.Output();
     run("xdotool", {"type", "--delay", "20", "3"}); // the width field has the focus, its value selected
     run("xdotool", {"key", "Return"});
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -3,6 +3,7 @@
 // xwd. Every test skips with a message when Xvfb or a tool is missing; `make test` installs them.
 
 #include "tests/platform/x11/BackgroundProgram.h"
+#include "tests/platform/x11/DesktopTools.h"
 #include "tests/platform/x11/WindowManagerRequests.h"
 #include "tests/platform/x11/XvfbServer.h"
 #include "tests/support/RunProgram.h"
@@ -26,7 +27,7 @@ const std::string outputFolder = std::string(FUNDARA_BINARY_DIR) + "/x11-tests";
 
 std::string run(const std::string& tool, const std::vector<std::string>& arguments,
                 const std::string& input = "") {
-    return RunProgram(FindOnPath(tool), arguments, input).out;
+    return RunTool(tool, arguments, input);
 }
 
 std::string firstLine(const std::string& text) {
@@ -111,15 +112,7 @@ protected:
         return readFile(path);
     }
 
-    static std::string windowId(const std::string& title) {
-        std::string id;
-        for (int attempt = 0; attempt < 100 && id.empty(); ++attempt) {
-            id = run("xdotool", {"search", "--name", "^" + title + "$"});
-            if (id.empty())
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return firstLine(id);
-    }
+    static std::string windowId(const std::string& title) { return WaitForWindowNamed(title); }
 
     // The probe's window on the display equals the headless host's snapshot of it, byte for byte.
     void expectPixelsOfSnapshot(const std::string& name);
