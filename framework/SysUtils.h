@@ -24,6 +24,7 @@ FUNDARA_EXCEPTION(EFCreateError, EStreamError);
 FUNDARA_EXCEPTION(EReadError, EStreamError);
 FUNDARA_EXCEPTION(EWriteError, EStreamError);
 FUNDARA_EXCEPTION(EStringListError, Exception);
+FUNDARA_EXCEPTION(EInvalidOperation, Exception);
 
 #undef FUNDARA_EXCEPTION
 

@@ -18,12 +18,25 @@ RECT inset(RECT rect, int by) {
 
 } // namespace
 
+const TIdentInfo& ModalResultIdents() {
+    static const TIdentInfo idents{{{"mrNone", mrNone},
+                                    {"mrOk", mrOk},
+                                    {"mrCancel", mrCancel},
+                                    {"mrAbort", mrAbort},
+                                    {"mrRetry", mrRetry},
+                                    {"mrIgnore", mrIgnore},
+                                    {"mrYes", mrYes},
+                                    {"mrNo", mrNo}}};
+    return idents;
+}
+
 FUNDARA_DEFINE_CLASS(TButton, [] {
     return TClassBuilder<TButton>("TButton", &TWinControl::StaticClass())
         .Creatable()
         .Boolean("Cancel", &TButton::Cancel, &TButton::SetCancel)
         .Boolean("Default", &TButton::Default, &TButton::SetDefault)
-        .Integer("ModalResult", "TModalResult", &TButton::ModalResult, &TButton::SetModalResult)
+        .Integer("ModalResult", "TModalResult", &TButton::ModalResult, &TButton::SetModalResult,
+                 &ModalResultIdents())
         .Build();
 })
 
@@ -54,6 +67,13 @@ void TButton::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.WinClassName = "BUTTON";
     Params.Style |= default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+}
+
+// The form learns its answer before the button's own handler runs, which may still change it.
+void TButton::Click() {
+    if (TCustomForm* form = ParentForm(); form && modalResult_ != mrNone)
+        form->SetModalResult(modalResult_);
+    TWinControl::Click();
 }
 
 bool TButton::TakesEnter() const {

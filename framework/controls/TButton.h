@@ -19,6 +19,7 @@ public:
     void SetCancel(bool Value) { cancel_ = Value; }
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int Value) { modalResult_ = Value; }
+    void Click() override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

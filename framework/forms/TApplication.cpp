@@ -46,6 +46,7 @@ void TApplication::AddForm(TCustomForm* form) {
 
 void TApplication::RemoveForm(TCustomForm* form) {
     std::erase(forms_, form);
+    std::erase(released_, form);
     if (mainForm_ == form)
         mainForm_ = nullptr;
 }
@@ -80,6 +81,21 @@ void TApplication::Terminate() {
     PostQuitMessage(0);
 }
 
+void TApplication::Minimize() {
+    if (mainForm_)
+        mainForm_->SetWindowState(wsMinimized);
+}
+
+void TApplication::Restore() {
+    if (mainForm_)
+        mainForm_->SetWindowState(wsNormal);
+}
+
+void TApplication::FreeLater(TCustomForm* form) {
+    if (std::ranges::find(released_, form) == released_.end())
+        released_.push_back(form);
+}
+
 // Answers whether a message was there (and, when waiting, false once the loop is over).
 bool TApplication::ProcessMessage(bool wait) {
     MSG message;
@@ -94,6 +110,7 @@ bool TApplication::ProcessMessage(bool wait) {
         terminated_ = true;
         return false;
     }
+    ++dispatchDepth_;
     try {
         if (!IsHookedMessage(message) && !IsKeyMessage(message)) {
             TranslateMessage(&message);
@@ -102,6 +119,9 @@ bool TApplication::ProcessMessage(bool wait) {
     } catch (...) {
         HandleException(nullptr);
     }
+    if (--dispatchDepth_ == 0)
+        while (!released_.empty())
+            delete released_.front(); // its destructor takes it off the list
     return true;
 }
 

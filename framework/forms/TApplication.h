@@ -35,6 +35,9 @@ public:
     void AddForm(TCustomForm* form);
     void RemoveForm(TCustomForm* form);
     const std::vector<TCustomForm*>& Forms() const { return forms_; }
+    // Deletes a released form once no message is being handled any more: not while a handler
+    // of it (or a loop that handler started) is still running.
+    void FreeLater(TCustomForm* form);
 
     void Run();
     // Handles what is waiting, then returns.
@@ -42,6 +45,8 @@ public:
     // Answers false once the loop should end.
     bool HandleMessage();
     void Terminate();
+    void Minimize();
+    void Restore();
     bool Terminated() const { return terminated_; }
 
     // Reports the exception being handled (called from inside a catch).
@@ -64,6 +69,8 @@ private:
     std::string title_;
     TCustomForm* mainForm_ = nullptr;
     std::vector<TCustomForm*> forms_;
+    std::vector<TCustomForm*> released_;
+    int dispatchDepth_ = 0;
     std::vector<TApplicationEvents*> events_;
     bool terminated_ = false;
 };

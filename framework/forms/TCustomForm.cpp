@@ -1,5 +1,6 @@
 #include "framework/forms/TCustomForm.h"
 
+#include "framework/SysUtils.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TApplication.h"
 #include "platform/Windowing.h"
@@ -18,6 +19,19 @@ const TEnumInfo borderStyleInfo{
 const TEnumInfo borderIconInfo{"TBorderIcon", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}};
 const TEnumInfo positionInfo{
     "TPosition", {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter"}};
+const TEnumInfo formStyleInfo{"TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
+const TEnumInfo windowStateInfo{"TWindowState", {"wsNormal", "wsMinimized", "wsMaximized"}};
+
+int showCommand(TWindowState state) {
+    switch (state) {
+    case wsMinimized:
+        return SW_SHOWMINIMIZED;
+    case wsMaximized:
+        return SW_SHOWMAXIMIZED;
+    default:
+        return SW_SHOWNORMAL;
+    }
+}
 
 // The controls from `control` up to (not including) `stop`, innermost first.
 std::vector<TWinControl*> chainUpTo(TWinControl* control, const TControl* stop) {
@@ -38,9 +52,16 @@ FUNDARA_DEFINE_CLASS(TCustomForm, [] {
         .Integer("ClientWidth", "Integer", &TCustomForm::FormClientWidth, &TCustomForm::SetClientWidth)
         .Integer("ClientHeight", "Integer", &TCustomForm::FormClientHeight, &TCustomForm::SetClientHeight)
         .Boolean("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview)
+        .Enumeration("FormStyle", formStyleInfo, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle)
+        .Enumeration("WindowState", windowStateInfo, &TCustomForm::WindowState, &TCustomForm::SetWindowState)
+        .Object("Constraints", "TSizeConstraints", &TCustomForm::Constraints)
         .Event("OnCreate", &TCustomForm::OnCreate)
         .Event("OnShow", &TCustomForm::OnShow)
+        .Event("OnHide", &TCustomForm::OnHide)
+        .Event("OnActivate", &TCustomForm::OnActivate)
+        .Event("OnDeactivate", &TCustomForm::OnDeactivate)
         .Event("OnClose", &TCustomForm::OnClose, "TCloseEvent")
+        .Event("OnCloseQuery", &TCustomForm::OnCloseQuery, "TCloseQueryEvent")
         .Build();
 })
 
@@ -52,6 +73,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
+    constraints_.OnChange = [this](TObject*) { ApplyConstraints(); };
     Application()->AddForm(this);
 }
 
@@ -73,6 +95,50 @@ void TCustomForm::SetBorderIcons(TBorderIcons Value) {
     }
 }
 
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+    if (Value == fsMDIChild || Value == fsMDIForm)
+        throw EInvalidOperation("Multiple-document forms are not supported");
+    if (Value != formStyle_) {
+        formStyle_ = Value;
+        RecreateWnd();
+    }
+}
+
+TWindowState TCustomForm::WindowState() const {
+    if (!HandleAllocated())
+        return windowState_;
+    const HWND handle = const_cast<TCustomForm*>(this)->Handle(); // allocated: makes no window
+    if (IsIconic(handle))
+        return wsMinimized;
+    return IsZoomed(handle) ? wsMaximized : wsNormal;
+}
+
+void TCustomForm::SetWindowState(TWindowState Value) {
+    windowState_ = Value;
+    if (HandleAllocated() && IsWindowVisible(Handle()))
+        ShowWindow(Handle(), showCommand(Value));
+}
+
+void TCustomForm::ConstrainSize(MINMAXINFO& info) const {
+    if (constraints_.MinWidth() > 0)
+        info.ptMinTrackSize.x = constraints_.MinWidth();
+    if (constraints_.MinHeight() > 0)
+        info.ptMinTrackSize.y = constraints_.MinHeight();
+    if (constraints_.MaxWidth() > 0)
+        info.ptMaxTrackSize.x = info.ptMaxSize.x = constraints_.MaxWidth();
+    if (constraints_.MaxHeight() > 0)
+        info.ptMaxTrackSize.y = info.ptMaxSize.y = constraints_.MaxHeight();
+}
+
+// The window keeps itself within the limits as it is sized; the stored size is brought within
+// them here, so that a form without a window yet obeys them too.
+void TCustomForm::ApplyConstraints() {
+    const int width = constraints_.ConstrainWidth(Width());
+    const int height = constraints_.ConstrainHeight(Height());
+    if (width != Width() || height != Height())
+        SetBounds(Left(), Top(), width, height);
+}
+
 void TCustomForm::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.Style = WS_CLIPCHILDREN;
@@ -85,6 +151,8 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
         Params.Style |= WS_THICKFRAME;
     if (borderStyle_ == bsDialog)
         Params.ExStyle |= WS_EX_DLGMODALFRAME;
+    if (formStyle_ == fsStayOnTop)
+        Params.ExStyle |= WS_EX_TOPMOST;
     if (captioned && borderIcons_.Contains(biSystemMenu))
         Params.Style |= WS_SYSMENU;
     const bool boxes = borderStyle_ == bsSingle || borderStyle_ == bsSizeable;
@@ -172,26 +240,88 @@ void TCustomForm::FocusActiveControl() {
 void TCustomForm::Show() {
     SetVisible(true);
     const HWND handle = Handle();
-    ShowWindow(handle, SW_SHOW);
+    ShowWindow(handle, windowState_ == wsNormal ? SW_SHOW : showCommand(windowState_));
     SetActiveWindow(handle);
     if (OnShow)
         OnShow(this);
 }
 
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
 void TCustomForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery())
+        return;
     TCloseAction action = Application()->MainForm() == this ? caFree : caHide;
     if (OnClose)
         OnClose(this, action);
     if (action == caNone)
         return;
-    if (Application()->MainForm() == this) {
+    if (Application()->MainForm() == this)
         Application()->Terminate();
-        return;
-    }
-    if (action == caMinimize)
-        ShowWindow(Handle(), SW_MINIMIZE);
+    else if (action == caMinimize)
+        SetWindowState(wsMinimized);
+    else if (action == caFree)
+        Release();
     else
-        SetVisible(false);
+        Hide();
+}
+
+void TCustomForm::CloseModal() {
+    TCloseAction action = CloseQuery() ? caHide : caNone;
+    if (action != caNone && OnClose)
+        OnClose(this, action);
+    if (action == caNone)
+        modalResult_ = mrNone;
+}
+
+int TCustomForm::ShowModal() {
+    if (Visible() || modal_)
+        throw EInvalidOperation("Cannot make a visible window modal");
+    std::vector<HWND> disabled;
+    for (TCustomForm* form : Application()->Forms())
+        if (form != this && form->HandleAllocated() && IsWindowEnabled(form->Handle())) {
+            EnableWindow(form->Handle(), FALSE);
+            disabled.push_back(form->Handle());
+        }
+    modal_ = true;
+    modalResult_ = mrNone;
+    Show();
+    while (modalResult_ == mrNone) {
+        if (!Application()->HandleMessage()) {
+            // The application is ending: the loop outside must see the quit message too.
+            modalResult_ = mrCancel;
+            PostQuitMessage(0);
+            break;
+        }
+        if (modalResult_ != mrNone)
+            CloseModal();
+    }
+    for (HWND hwnd : disabled)
+        if (IsWindow(hwnd))
+            EnableWindow(hwnd, TRUE);
+    modal_ = false;
+    Hide();
+    return modalResult_;
+}
+
+void TCustomForm::Release() {
+    PostMessage(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::Activated(bool active) {
+    if (active && OnActivate)
+        OnActivate(this);
+    else if (!active && OnDeactivate)
+        OnDeactivate(this);
 }
 
 bool TCustomForm::HandleMessage(TMessage& Message) {
@@ -200,6 +330,19 @@ bool TCustomForm::HandleMessage(TMessage& Message) {
         DefaultHandler(Message);
         if ((Message.WParam & 0xFFFF) != 0)
             FocusActiveControl();
+        Activated((Message.WParam & 0xFFFF) != 0);
+        return true;
+    case WM_GETMINMAXINFO:
+        DefaultHandler(Message);
+        ConstrainSize(*reinterpret_cast<MINMAXINFO*>(Message.LParam));
+        return true;
+    case CM_VISIBLECHANGED:
+        TWinControl::HandleMessage(Message);
+        if (!Message.WParam && OnHide)
+            OnHide(this);
+        return true;
+    case CM_RELEASE:
+        Application()->FreeLater(this);
         return true;
     case WM_SETFOCUS:
         FocusActiveControl();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/controls/TWinControl.h"
+#include "framework/forms/TSizeConstraints.h"
+#include "platform/window/MessageRecords.h"
 
 namespace fundara::framework {
 
@@ -10,6 +12,11 @@ using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+// Multiple-document frames and children are not made by this framework: a form asking to be
+// one is refused.
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 // A top-level window holding controls: its frame, its caption, the control that has the focus
 // inside it (entering and leaving controls as the focus moves), and the dialog keys: Tab and
@@ -34,6 +41,12 @@ public:
     void SetClientHeight(int Value);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle Value);
+    // The window's own state once it exists (the user may have minimised it), else the stored one.
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState Value);
+    TSizeConstraints* Constraints() { return &constraints_; }
 
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* Control);
@@ -44,12 +57,28 @@ public:
     void ForgetControl(TWinControl* Control);
 
     void Show();
+    void Hide() { SetVisible(false); }
+    // Asks OnCloseQuery, then OnClose for what to do: hide, minimise, free, or nothing. Closing
+    // the main form ends the application; closing a modal form ends its modal loop.
     void Close();
+    bool CloseQuery();
+    // Shows the form with every other form disabled until ModalResult is set (by a button's
+    // ModalResult or by closing, which gives mrCancel); answers it with the form hidden again.
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int Value) { modalResult_ = Value; }
+    // Frees the form once the message being handled is done with: the application's loop deletes
+    // it, never a procedure of its own window. The form must have been made with new.
+    void Release();
     platform::RECT ClientRect() const override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
     TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -60,11 +89,21 @@ private:
     platform::SIZE FrameExtra() const;
     void FocusActiveControl();
     bool DialogKey(TMessage& Message);
+    void Activated(bool active);
+    void ConstrainSize(platform::MINMAXINFO& info) const;
+    void ApplyConstraints();
+    // Ends the modal loop unless OnCloseQuery or OnClose keeps the form open.
+    void CloseModal();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
     TPosition position_ = poDesigned;
     bool keyPreview_ = false;
+    TFormStyle formStyle_ = fsNormal;
+    TWindowState windowState_ = wsNormal;
+    TSizeConstraints constraints_;
+    bool modal_ = false;
+    int modalResult_ = 0;
     int clientWidth_ = -1;
     int clientHeight_ = -1;
     TWinControl* activeControl_ = nullptr;
