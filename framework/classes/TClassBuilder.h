@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/classes/TClass.h"
+#include "framework/classes/TPersistent.h"
+#include "platform/Exception.h"
 
 #include <memory>
 #include <type_traits>
@@ -95,6 +97,23 @@ public:
                 return TPropertyValue(static_cast<TPersistent*>((const_cast<T&>(Self(o)).*get)()));
             },
             nullptr);
+    }
+
+    // A reference to another component, which must be a C (FocusControl = Edit1).
+    template <typename C, typename Getter, typename Setter>
+    TClassBuilder& Component(std::string name, Getter get, Setter set) {
+        // A class may refer to its own kind, whose TClass is the one being built.
+        std::string typeName = std::is_same_v<C, T> ? type_.name : C::StaticClass().name;
+        return Add(
+            std::move(name), std::move(typeName), TTypeKind::Component,
+            [get](const TObject& o) { return TPropertyValue(static_cast<TPersistent*>((Self(o).*get)())); },
+            [set](TObject& o, const TPropertyValue& v) {
+                TPersistent* target = std::get<TPersistent*>(v);
+                C* typed = dynamic_cast<C*>(target);
+                if (target && !typed)
+                    throw platform::Exception(target->ClassName() + " is not a " + C::StaticClass().name);
+                (Self(o).*set)(typed);
+            });
     }
 
     // An event held in a std::function member; `typeName` names its type (TKeyPressEvent).

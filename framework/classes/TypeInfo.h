@@ -41,6 +41,7 @@ enum class TTypeKind {
     Enumeration, // int64_t ordinal
     Set,         // uint64_t bit mask of ordinals
     Class,       // a TPersistent owned by the object, reached through the getter
+    Component,   // a reference to another component of the form, by name (TPersistent*)
     Method,      // an event: TMethodValue holding the event's std::function
     Bytes,       // raw bytes kept in the layout, such as built-in skin data
     Strings,     // a list of strings

@@ -5,6 +5,7 @@
 #include "platform/Windowing.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/gdi/FrameControl.h"
+#include "platform/text/Mnemonics.h"
 
 namespace fundara::framework {
 
@@ -88,6 +89,12 @@ bool TButton::HandleMessage(TMessage& Message) {
     case CN_COMMAND:
         if (HIWORD(Message.WParam) == BN_CLICKED)
             Click();
+        return true;
+    case CM_DIALOGCHAR:
+        if (UnderlinesCharacter(Caption(), char32_t(Message.WParam)) && CanFocus()) {
+            Click();
+            Message.Result = 1;
+        }
         return true;
     case CM_DIALOGKEY: {
         const bool key =

@@ -3,6 +3,7 @@
 #include "framework/classes/TClassBuilder.h"
 #include "platform/Windowing.h"
 #include "platform/controls/ControlStyles.h"
+#include "platform/text/Mnemonics.h"
 
 namespace fundara::framework {
 
@@ -38,6 +39,14 @@ void TButtonControl::CreateWindowHandle() {
 }
 
 bool TButtonControl::HandleMessage(TMessage& Message) {
+    if (Message.Msg == CM_DIALOGCHAR) {
+        if (UnderlinesCharacter(Caption(), char32_t(Message.WParam)) && CanFocus()) {
+            SetFocus();
+            Toggle();
+            Message.Result = 1;
+        }
+        return true;
+    }
     if (Message.Msg != CN_COMMAND)
         return TWinControl::HandleMessage(Message);
     if (HIWORD(Message.WParam) == BN_CLICKED)

@@ -1,7 +1,9 @@
 #include "framework/controls/TLabel.h"
 
 #include "framework/classes/TClassBuilder.h"
+#include "framework/controls/TWinControl.h"
 #include "platform/Windowing.h"
+#include "platform/text/Mnemonics.h"
 
 namespace fundara::framework {
 
@@ -27,6 +29,7 @@ FUNDARA_DEFINE_CLASS(TLabel, [] {
         .Boolean("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar)
         .Boolean("Transparent", &TLabel::Transparent, &TLabel::SetTransparent)
         .Boolean("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap)
+        .Component<TWinControl>("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl)
         .Build();
 })
 
@@ -90,7 +93,29 @@ void TLabel::Loaded() {
     AdjustBounds();
 }
 
+void TLabel::SetFocusControl(TWinControl* Value) {
+    if (focusControl_)
+        focusControl_->RemoveFreeNotification(this);
+    focusControl_ = Value;
+    if (Value)
+        Value->FreeNotification(this);
+}
+
+void TLabel::Notification(TComponent* AComponent, TOperation Operation) {
+    TGraphicControl::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == focusControl_)
+        focusControl_ = nullptr;
+}
+
 bool TLabel::HandleMessage(TMessage& Message) {
+    if (Message.Msg == CM_DIALOGCHAR) {
+        if (focusControl_ && Enabled() && showAccelChar_ && focusControl_->CanFocus() &&
+            UnderlinesCharacter(Caption(), char32_t(Message.WParam))) {
+            focusControl_->SetFocus();
+            Message.Result = 1;
+        }
+        return true;
+    }
     const bool handled = TGraphicControl::HandleMessage(Message);
     if (Message.Msg == CM_TEXTCHANGED || Message.Msg == CM_FONTCHANGED)
         AdjustBounds();

@@ -28,7 +28,9 @@ public:
     bool ShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool Value);
     TWinControl* FocusControl() const { return focusControl_; }
-    void SetFocusControl(TWinControl* Value) { focusControl_ = Value; }
+    // The control Alt and the caption's underlined letter focus; forgotten when it goes.
+    void SetFocusControl(TWinControl* Value);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 protected:
     void Paint() override;

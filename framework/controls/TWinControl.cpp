@@ -426,6 +426,11 @@ bool TWinControl::HandleMessage(TMessage& Message) {
     case CM_EXIT:
         DoExit();
         return true;
+    case CM_DIALOGCHAR:
+        for (TControl* child : controls_)
+            if ((Message.Result = child->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam)) != 0)
+                return true;
+        return true;
     case CM_DIALOGKEY:
         for (TControl* child : controls_)
             if ((Message.Result = child->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam)) != 0)

@@ -40,6 +40,8 @@ public:
     void HandleNeeded() { Handle(); }
     void RecreateWnd();
     static TWinControl* FindControl(platform::HWND handle);
+    // The form the control stands on (the control itself for a form); null when it stands on none.
+    TCustomForm* ParentForm() const;
 
     int ControlCount() const { return int(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(size_t(index)); }
@@ -101,7 +103,6 @@ protected:
     virtual bool WantsKey(platform::WORD key);
     virtual void DoEnter();
     virtual void DoExit();
-    TCustomForm* ParentForm() const;
     bool OwnClass() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "framework/forms/TApplicationEvents.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
+#include "platform/controls/ControlStyles.h"
 #include "platform/controls/MessageBox.h"
 #include "platform/system/Files.h"
 
@@ -112,7 +113,7 @@ bool TApplication::ProcessMessage(bool wait) {
     }
     ++dispatchDepth_;
     try {
-        if (!IsHookedMessage(message) && !IsKeyMessage(message)) {
+        if (!IsHookedMessage(message) && !IsKeyMessage(message) && !IsDialogChar(message)) {
             TranslateMessage(&message);
             DispatchMessage(&message);
         }
@@ -145,16 +146,40 @@ bool TApplication::IsHookedMessage(MSG& message) {
     return handled;
 }
 
-bool TApplication::IsKeyMessage(const MSG& message) {
-    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
-        return false;
-    HWND hwnd = message.hwnd;
+namespace {
+
+// The framework control a window belongs to: its own, or the nearest one above it.
+TWinControl* controlOf(HWND hwnd) {
     TWinControl* control = TWinControl::FindControl(hwnd);
     while (!control && hwnd) {
         hwnd = GetParent(hwnd);
         control = TWinControl::FindControl(hwnd);
     }
+    return control;
+}
+
+} // namespace
+
+bool TApplication::IsKeyMessage(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
+        return false;
+    TWinControl* control = controlOf(message.hwnd);
     return control && control->Perform(CN_KEYDOWN, message.wParam, message.lParam) != 0;
+}
+
+// Alt and a letter, or a letter typed on a button (which takes no characters), may be the
+// underlined letter of a caption: the form offers it to its controls before anyone else sees it.
+bool TApplication::IsDialogChar(const MSG& message) {
+    if (message.message == WM_CHAR) {
+        const LRESULT code = SendMessage(message.hwnd, WM_GETDLGCODE, 0, 0);
+        if (!(code & DLGC_BUTTON) || (code & DLGC_WANTCHARS))
+            return false;
+    } else if (message.message != WM_SYSCHAR) {
+        return false;
+    }
+    TWinControl* control = controlOf(message.hwnd);
+    TCustomForm* form = control ? control->ParentForm() : nullptr;
+    return form && form->Perform(CM_DIALOGCHAR, message.wParam, message.lParam) != 0;
 }
 
 void TApplication::HandleException(TObject* Sender) {

@@ -62,6 +62,7 @@ public:
 private:
     bool ProcessMessage(bool wait);
     bool IsKeyMessage(const platform::MSG& message);
+    bool IsDialogChar(const platform::MSG& message);
     bool IsHookedMessage(platform::MSG& message);
     void ForEachEvents(const std::function<void(TApplicationEvents&)>& visit);
     bool ReportToEvents(TObject* Sender, const std::string& message);

@@ -62,6 +62,23 @@ TMethodValue handler(const LayoutValue& value, const TObject& target, const TPro
     return {method->bind(root)};
 }
 
+// "nil", or the name of the root or of a component it owns.
+TPersistent* component(const LayoutValue& value, const TObject& target, const TPropertyInfo& property,
+                       TObject& root) {
+    const auto* name = as<LayoutIdentifier>(value);
+    if (!name)
+        wrongValue(value, target, property);
+    if (platform::EqualsIgnoringCase(name->name, "nil"))
+        return nullptr;
+    auto& owner = dynamic_cast<TComponent&>(root);
+    if (platform::EqualsIgnoringCase(owner.Name(), name->name))
+        return &owner;
+    if (TComponent* found = owner.FindComponent(name->name))
+        return found;
+    throw LayoutError(value.line,
+                      "there is no component '" + name->name + "' for " + describe(target, property));
+}
+
 std::vector<std::string> strings(const LayoutValue& value, const TObject& target,
                                  const TPropertyInfo& property) {
     const auto* list = as<LayoutList>(value);
@@ -77,7 +94,15 @@ std::vector<std::string> strings(const LayoutValue& value, const TObject& target
     return lines;
 }
 
-void assignProperties(TObject& target, const std::vector<LayoutProperty>& properties, TObject& root);
+// A reference to a component, set once the whole layout is read, since it may name one stored later.
+struct Reference {
+    TObject* object;
+    const TPropertyInfo* property;
+    const LayoutValue* value;
+};
+
+void assignProperties(TObject& target, const std::vector<LayoutProperty>& properties, TObject& root,
+                      std::vector<Reference>* references = nullptr);
 
 void assignCollection(TObject& target, const TPropertyInfo& property, const LayoutValue& value,
                       TObject& root) {
@@ -87,7 +112,7 @@ void assignCollection(TObject& target, const TPropertyInfo& property, const Layo
         wrongValue(value, target, property);
     collection->Clear();
     for (const LayoutItem& item : *items)
-        assignProperties(*collection->Add(), item, root);
+        assignProperties(*collection->Add(), item, root, nullptr);
 }
 
 TPropertyValue convert(const TObject& target, const TPropertyInfo& property, const LayoutValue& value,
@@ -119,6 +144,8 @@ TPropertyValue convert(const TObject& target, const TPropertyInfo& property, con
         return setValue(value, target, property);
     case TTypeKind::Method:
         return handler(value, target, property, root);
+    case TTypeKind::Component:
+        return component(value, target, property, root);
     case TTypeKind::Bytes:
         if (const auto* bytes = as<LayoutBytes>(value))
             return *bytes;
@@ -166,9 +193,14 @@ template <typename Step> void atLine(int line, Step step) {
     }
 }
 
-void assignProperties(TObject& target, const std::vector<LayoutProperty>& properties, TObject& root) {
+void assignProperties(TObject& target, const std::vector<LayoutProperty>& properties, TObject& root,
+                      std::vector<Reference>* references) {
     for (const LayoutProperty& stored : properties) {
         const auto [object, property] = resolve(target, stored);
+        if (references && property->kind == TTypeKind::Component) {
+            references->push_back({object, property, &stored.value});
+            continue;
+        }
         atLine(stored.line, [&, object = object, property = property] {
             AssignLayoutValue(*object, *property, stored.value, root);
         });
@@ -177,8 +209,8 @@ void assignProperties(TObject& target, const std::vector<LayoutProperty>& proper
 
 // Reads one object's properties and children; every component made is added to `loaded`.
 void readObject(TComponent& component, const LayoutObject& layout, TComponent& root,
-                std::vector<TComponent*>& loaded) {
-    assignProperties(component, layout.properties, root);
+                std::vector<TComponent*>& loaded, std::vector<Reference>& references) {
+    assignProperties(component, layout.properties, root, &references);
     for (const LayoutObject& childLayout : layout.children) {
         const TClass* type = TClassRegistry::Instance().Find(childLayout.className);
         if (!type || !type->create)
@@ -192,7 +224,7 @@ void readObject(TComponent& component, const LayoutObject& layout, TComponent& r
             field && !field->bind(root, child))
             throw LayoutError(childLayout.line, childLayout.name + " is no " + childLayout.className +
                                                     " field of " + root.ClassName());
-        readObject(*child, childLayout, root, loaded);
+        readObject(*child, childLayout, root, loaded, references);
     }
 }
 
@@ -216,7 +248,11 @@ void ReadLayout(TComponent& root, const LayoutObject& layout) {
     std::vector<TComponent*> loaded{&root};
     root.SetLoading(true);
     atLine(layout.line, [&] { root.SetName(layout.name); });
-    readObject(root, layout, root, loaded);
+    std::vector<Reference> references;
+    readObject(root, layout, root, loaded, references);
+    for (const Reference& reference : references)
+        atLine(reference.value->line,
+               [&] { AssignLayoutValue(*reference.object, *reference.property, *reference.value, root); });
     for (TComponent* component : loaded)
         component->Loaded();
 }

@@ -7,9 +7,9 @@
 #include "platform/input/InputApi.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/message/MessageApi.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/window/WindowApi.h"
 
-#include <cctype>
 #include <string>
 
 namespace fundara::platform {
@@ -95,20 +95,11 @@ std::string textOf(HWND hwnd) {
     return text;
 }
 
-bool underlines(const std::string& text, char32_t character) {
-    for (size_t at = text.find('&'); at != std::string::npos && at + 1 < text.size();
-         at = text.find('&', at + 2))
-        if (text[at + 1] != '&')
-            return std::tolower(static_cast<unsigned char>(text[at + 1])) == std::tolower(int(character));
-    return false;
-}
-
 // A label passes its mnemonic on to the control after it.
 bool mnemonic(HWND dialog, char32_t character) {
-    if (character > 0x7F || !std::isalnum(int(character)))
-        return false;
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(child) || !IsWindowEnabled(child) || !underlines(textOf(child), character))
+        if (!IsWindowVisible(child) || !IsWindowEnabled(child) ||
+            !UnderlinesCharacter(textOf(child), character))
             continue;
         const LRESULT code = dialogCode(child, nullptr);
         if (code & DLGC_STATIC)

@@ -105,6 +105,9 @@ public:
     }
     void SetParentComponent(TComponent* Value) override { parent = Value; }
 
+    TTestWidget* Buddy() const { return buddy_; }
+    void SetBuddy(TTestWidget* value) { buddy_ = value; }
+
     TNotifyEvent OnClick;
     std::function<void(TObject* Sender, char32_t& Key)> OnKey;
     TComponent* parent = nullptr;
@@ -122,6 +125,7 @@ private:
     std::vector<std::string> lines_;
     TTestFont font_;
     TCollection items_;
+    TTestWidget* buddy_ = nullptr;
 };
 
 FUNDARA_DEFINE_CLASS(TTestWidget, [] {
@@ -135,6 +139,7 @@ FUNDARA_DEFINE_CLASS(TTestWidget, [] {
         .Strings("Lines", &TTestWidget::Lines, &TTestWidget::SetLines)
         .Object("Font", "TTestFont", &TTestWidget::Font)
         .Object("Items", "TCollection", &TTestWidget::Items)
+        .Component<TTestWidget>("Buddy", &TTestWidget::Buddy, &TTestWidget::SetBuddy)
         .Event("OnClick", &TTestWidget::OnClick)
         .Event("OnKey", &TTestWidget::OnKey, "TKeyPressEvent")
         .Build();
@@ -186,6 +191,7 @@ protected:
 
 const char* formLayout = "object Main: TTestForm\n"
                          "  Caption = 'Main window'\n"
+                         "  Buddy = Other\n"
                          "  Color = clBtnFace\n"
                          "  Font.Name = 'Tahoma'\n"
                          "  Font.Style = [fsBold, fsUnderline]\n"
@@ -197,11 +203,13 @@ const char* formLayout = "object Main: TTestForm\n"
                          "      Color = 255\n"
                          "      OnClick = ButtonClick\n"
                          "      OnKey = ButtonKey\n"
+                         "      Buddy = main\n"
                          "      Lines.Strings = ('one' 'two')\n"
                          "    end\n"
                          "  end\n"
                          "  object Other: TTestWidget\n"
                          "    Ratio = 2\n"
+                         "    Buddy = nil\n"
                          "    Items = <\n"
                          "      item\n"
                          "        File = 'a.ssk'\n"
@@ -242,6 +250,9 @@ TEST_F(LayoutReaderTest, BuildsOwnedNamedPlacedAndBoundComponents) {
     EXPECT_EQ(other->Ratio(), 2.0);
     EXPECT_EQ(form.Button->Align(), 2);
     EXPECT_EQ(form.Button->Lines(), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(form.Buddy(), other) << "a component stored further down";
+    EXPECT_EQ(form.Button->Buddy(), &form) << "the root, by its name in any case";
+    EXPECT_EQ(other->Buddy(), nullptr);
     ASSERT_EQ(other->Items()->Count(), 1);
     auto* item = static_cast<TTestItem*>(other->Items()->Items(0));
     EXPECT_EQ(item->File(), "a.ssk");
@@ -305,6 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
         MisfitRow{"ClickHandlerForAKey", "  OnKey = ButtonClick\n", 2,
                   "do not fit TTestForm.OnKey (TKeyPressEvent)"},
         MisfitRow{"TextForAHandler", "  OnClick = 'ButtonClick'\n", 2, "OnClick (TNotifyEvent)"},
+        MisfitRow{"UnknownComponent", "  Buddy = Nobody\n", 2,
+                  "there is no component 'Nobody' for TTestForm.Buddy"},
+        MisfitRow{"ComponentOfAnotherClass", "  Buddy = Stranger\n  object Stranger: TTestOther\n  end\n", 2,
+                  "TTestOther is not a TTestWidget"},
+        MisfitRow{"TextForAComponent", "  Buddy = 'Panel'\n", 2, "Buddy (TTestWidget)"},
         MisfitRow{"DuplicateName", "  object A: TTestWidget\n  end\n  object a: TTestWidget\n  end\n", 4,
                   "already exists"},
         MisfitRow{"BadName",

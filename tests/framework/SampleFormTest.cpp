@@ -58,6 +58,10 @@ bool readsAsStored(const TPropertyValue& read, const TPropertyInfo& info, const 
         return info.identInfo && info.identInfo->ValueOf(identifier->name) == std::get<int64_t>(read);
     case TTypeKind::Method:
         return std::get<TMethodValue>(read).handler.has_value();
+    case TTypeKind::Component: {
+        const auto* component = dynamic_cast<const TComponent*>(std::get<TPersistent*>(read));
+        return component && component->Name() == identifier->name;
+    }
     default:
         return false;
     }
@@ -130,8 +134,8 @@ TEST_F(SampleFormTest, WindowedControlsStandAtTheirBoundsWithTheirTexts) {
     };
     for (const Row& row :
          {Row{"input", {8, 8, 208, 128}, " Input "}, Row{"first", {80, 24, 180, 45}, "2.00"},
-          Row{"second", {80, 54, 180, 75}, ""}, Row{"remember", {12, 88, 132, 105}, "Remember"},
-          Row{"go", {216, 150, 352, 176}, "Calculate"}}) {
+          Row{"second", {80, 54, 180, 75}, ""}, Row{"remember", {12, 88, 132, 105}, "&Remember"},
+          Row{"go", {216, 150, 352, 176}, "&Calculate"}}) {
         auto& control = Find<TWinControl>(row.name);
         platform::RECT box;
         platform::GetWindowRect(control.Handle(), &box);
@@ -165,6 +169,43 @@ TEST_F(SampleFormTest, TypedTextReachesTheEditsAndTheDefaultButtonReportsIt) {
     ClickAt(Find("go"), 10, 10);
     EXPECT_EQ(reports, (std::vector<std::string>(2, "go first=3.5 second=abcdef")));
     EXPECT_EQ(form->clicks, 2);
+}
+
+TEST_F(SampleFormTest, UnderlinedLettersFocusClickAndToggle) {
+    struct Row {
+        const char* name;
+        const char* focusFirst; // the control that has the focus before the keys
+        bool alt;
+        char key;
+        const char* focused;
+        bool remember;
+        size_t reports;
+    };
+    const Row rows[] = {
+        {"AltWFocusesTheLabelsControl", "second", true, 'W', "first", true, 0},
+        {"AltRFocusesAndTogglesTheCheckBox", "first", true, 'R', "remember", false, 0},
+        {"AltCClicksTheButton", "first", true, 'C', "first", true, 1},
+        {"AnUnderlinedLetterWithoutAltOnAButton", "fail", false, 'C', "fail", true, 1},
+        {"ALetterNoCaptionUnderlines", "first", true, 'Q', "first", true, 0},
+        {"ALetterTypedIntoAnEditStaysThere", "second", false, 'W', "second", true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Find<TWinControl>(row.focusFirst).SetFocus();
+        Find<TCheckBox>("remember").SetChecked(true);
+        Find<TCustomEdit>("second").SetText("");
+        reports.clear();
+        if (row.alt)
+            host.PressKey(platform::VK_MENU);
+        host.TypeKey(platform::UINT(row.key));
+        if (row.alt)
+            host.ReleaseKey(platform::VK_MENU);
+        Pump();
+        EXPECT_EQ(Focused(), row.focused);
+        EXPECT_EQ(Find<TCheckBox>("remember").Checked(), row.remember);
+        EXPECT_EQ(reports.size(), row.reports);
+    }
+    EXPECT_EQ(Find<TCustomEdit>("second").Text(), "w") << "the last row's letter was typed";
 }
 
 TEST_F(SampleFormTest, ClickingTheCheckBoxTogglesIt) {
