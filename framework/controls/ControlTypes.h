@@ -12,6 +12,8 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -26,5 +28,6 @@ TShiftState CurrentShiftState();
 TShiftState ShiftStateFromMouseKeys(platform::WPARAM keys);
 
 const TEnumInfo& AlignInfo();
+const TEnumInfo& AnchorKindInfo();
 
 } // namespace fundara::framework

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/TWinControl.h"
+#include "framework/graphics/TIcon.h"
 
 namespace fundara::framework {
 
@@ -34,6 +35,8 @@ public:
     void SetClientHeight(int Value);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
+    // The window's icon, big and small; while it is empty the window reports the application's.
+    TIcon* Icon() { return &icon_; }
 
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* Control);
@@ -53,10 +56,13 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void CreateWindowHandle() override;
     bool HandleMessage(TMessage& Message) override;
     void Loaded() override;
 
 private:
+    void SendIcons();
+    platform::LRESULT IconFor(platform::WPARAM kind);
     platform::SIZE FrameExtra() const;
     void FocusActiveControl();
     bool DialogKey(TMessage& Message);
@@ -69,6 +75,8 @@ private:
     int clientHeight_ = -1;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
+    TIcon icon_;
+    TIcon smallIcon_;
 };
 
 class TForm : public TCustomForm {
