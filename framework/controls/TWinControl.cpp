@@ -64,11 +64,15 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
     brush_.SetColor(Color());
 }
 
+// The control leaves its parent before its window goes, so that the focus the window gives up
+// cannot come back to it.
 TWinControl::~TWinControl() {
     if (TCustomForm* form = ParentForm(); form && form != static_cast<TControl*>(this))
         form->ForgetControl(this);
     while (!controls_.empty())
         controls_.back()->SetParent(nullptr);
+    if (Parent())
+        Parent()->RemoveControl(this);
     DestroyHandle();
 }
 
@@ -219,11 +223,11 @@ void TWinControl::InsertControl(TControl* AControl) {
 
 void TWinControl::RemoveControl(TControl* AControl) {
     AControl->Invalidate();
-    if (auto* windowed = dynamic_cast<TWinControl*>(AControl)) {
-        windowed->DestroyHandle();
-        std::erase(tabList_, windowed);
-    }
     std::erase(controls_, AControl);
+    if (auto* windowed = dynamic_cast<TWinControl*>(AControl)) {
+        std::erase(tabList_, windowed);
+        windowed->DestroyHandle();
+    }
     if (captureControl_ == AControl)
         captureControl_ = nullptr;
     if (hoverControl_ == AControl)
