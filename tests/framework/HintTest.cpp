@@ -191,6 +191,13 @@ TEST_F(HintTest, TheWindowIsBorderedTooltipColouredAndAsLargeAsItsText) {
     EXPECT_GE(textRight, width - 6) << "and the window ends just after it";
     EXPECT_LE(textBottom, height - 2);
     EXPECT_GE(textTop, 2);
+
+    Application()->SetHintColor(clYellow);
+    MoveTo(Control("plain"), 5, 5);
+    ASSERT_EQ(HintAfterPause(*calculate), "Runs the calculation");
+    platform::UpdateWindow(window->Handle());
+    EXPECT_EQ(host.SurfaceOf(window->Handle())->pixels.ColorAt(1, 1), platform::COLORREF(clYellow))
+        << "the application's hint colour";
 }
 
 TEST_F(HintTest, TheControlMayChangeTheTextAndThePlace) {
