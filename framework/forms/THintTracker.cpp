@@ -28,6 +28,10 @@ bool hidesHint(UINT message) {
     }
 }
 
+bool inside(const RECT& rect, POINT point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
 // The window a control's mouse messages arrive at.
 HWND mouseWindowOf(const TControl* control) {
     for (const TControl* c = control; c; c = c->Parent())
@@ -59,21 +63,29 @@ THintTracker::~THintTracker() {
 
 void THintTracker::Observe(const MSG& message) {
     if (message.message == WM_MOUSEMOVE) {
-        MouseOver(HintControlAt(message.hwnd, {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)}));
+        const POINT point{GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
+        POINT screen = point;
+        ClientToScreen(message.hwnd, &screen);
+        MouseOver(HintControlAt(message.hwnd, point), screen);
     } else if (message.message == WM_NCMOUSEMOVE) {
-        MouseOver(nullptr);
+        MouseOver(nullptr, {});
     } else if (message.message == WM_MOUSELEAVE) {
         if (control_ && message.hwnd == mouseWindowOf(control_))
-            MouseOver(nullptr);
+            MouseOver(nullptr, {});
     } else if (hidesHint(message.message) && control_) {
         CancelHint();
         done_ = true;
     }
 }
 
-void THintTracker::MouseOver(TControl* control) {
-    if (control == control_ || (window_ && control == window_.get()))
+void THintTracker::MouseOver(TControl* control, POINT screen) {
+    if (window_ && control == window_.get())
         return;
+    if (control == control_) {
+        if (cursorRect_ && !inside(*cursorRect_, screen))
+            Restart();
+        return;
+    }
     CancelHint();
     if (control_)
         application_.RemoveFreeNotification(control_);
@@ -82,6 +94,12 @@ void THintTracker::MouseOver(TControl* control) {
     if (!control_)
         return;
     application_.FreeNotification(control_);
+    Restart();
+}
+
+void THintTracker::Restart() {
+    CancelHint();
+    done_ = false;
     if (Wanted(control_))
         StartTimer(pauseTimer, application_.HintPause());
 }
@@ -99,6 +117,7 @@ void THintTracker::Forget(const TComponent* component) {
 
 void THintTracker::CancelHint() {
     StopTimers();
+    cursorRect_.reset();
     if (window_)
         window_->ReleaseHandle();
 }
@@ -156,6 +175,9 @@ void THintTracker::ShowHint() {
     bounds = {info.HintPos.x, info.HintPos.y, info.HintPos.x + bounds.Width(),
               info.HintPos.y + bounds.Height()};
     window_->ActivateHint(bounds, info.HintStr);
+    const POINT corner = control_->ClientToScreen({info.CursorRect.left, info.CursorRect.top});
+    cursorRect_ =
+        RECT{corner.x, corner.y, corner.x + info.CursorRect.Width(), corner.y + info.CursorRect.Height()};
     if (application_.HintHidePause() > 0)
         StartTimer(hideTimer, application_.HintHidePause());
 }

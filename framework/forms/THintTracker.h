@@ -7,6 +7,7 @@
 #include "platform/window/MessageRecords.h"
 
 #include <memory>
+#include <optional>
 
 namespace fundara::framework {
 
@@ -15,9 +16,9 @@ class TApplication;
 // Follows the mouse through the application's messages and shows the hint of the control it
 // rests on: the pause starts when the mouse comes onto a control that shows a hint; when it runs
 // out the hint is built, offered to the control (CM_HINTSHOW) and to the application's
-// OnShowHint, and shown until the mouse leaves the control, a button or key goes down, or the
-// hide pause runs out. A hint that went away does not come back until the mouse has been on
-// another control. The pauses run on the platform's timers.
+// OnShowHint, and shown until the mouse leaves the control (or the hint's CursorRect, after
+// which the pause starts again), a button or key goes down, or the hide pause runs out. A hint that went away
+// does not come back until the mouse has been on another control. The pauses run on the platform's timers.
 class THintTracker {
 public:
     explicit THintTracker(TApplication& application);
@@ -34,7 +35,9 @@ public:
 
 private:
     bool HandleTimer(TMessage& message);
-    void MouseOver(TControl* control);
+    void MouseOver(TControl* control, platform::POINT screen);
+    // Starts the pause for the control under the mouse afresh.
+    void Restart();
     bool Wanted(const TControl* control) const;
     void StartTimer(platform::UINT_PTR id, int milliseconds);
     void StopTimers();
@@ -43,8 +46,9 @@ private:
     TApplication& application_;
     std::unique_ptr<TUtilityWindow> timers_;
     std::unique_ptr<THintWindow> window_;
-    TControl* control_ = nullptr; // the control under the mouse
-    bool done_ = false;           // its hint has been shown or refused already
+    TControl* control_ = nullptr;              // the control under the mouse
+    bool done_ = false;                        // its hint has been shown or refused already
+    std::optional<platform::RECT> cursorRect_; // on the screen, while a hint is shown
 };
 
 // The framework control a mouse message at `point` (client coordinates of `hwnd`) is over: a

@@ -221,6 +221,23 @@ TEST_F(HintTest, TheControlMayChangeTheTextAndThePlace) {
     EXPECT_EQ(ShownHint(), "1234567.89") << "a hint over its own control stays while the mouse moves on it";
 }
 
+TEST_F(HintTest, LeavingTheCursorRectStartsTheHintAgain) {
+    int shown = 0;
+    calculate->onHintShow = [&](TMessage&, THintInfo& info) {
+        info.CursorRect.right = calculate->Width() / 2;
+        info.HintStr = "Half " + std::to_string(++shown);
+    };
+    MoveTo(*calculate, 10, 10);
+    Wait(500);
+    ASSERT_EQ(ShownHint(), "Half 1");
+    MoveTo(*calculate, 40, 12);
+    EXPECT_EQ(ShownHint(), "Half 1") << "still inside the left half";
+    MoveTo(*calculate, 60, 12);
+    EXPECT_EQ(ShownHint(), "") << "out of the left half";
+    Wait(500);
+    EXPECT_EQ(ShownHint(), "Half 2") << "the pause ran again over the same control";
+}
+
 TEST_F(HintTest, TheControlOrOnShowHintMayCancelOrChangeIt) {
     struct Case {
         const char* what;
