@@ -18,7 +18,6 @@ public:
     platform::RECT CalcHintRect(int MaxWidth, const std::string& AHint);
     // Shows the text in a window of `Rect` (screen coordinates), kept on the screen.
     void ActivateHint(platform::RECT Rect, const std::string& AHint);
-    void ReleaseHandle() { Hide(); }
 
 protected:
     void CreateParams(TCreateParams& Params) override;

@@ -86,21 +86,18 @@ void THintTracker::MouseOver(TControl* control, POINT screen) {
             Restart();
         return;
     }
-    CancelHint();
     if (control_)
         application_.RemoveFreeNotification(control_);
     control_ = control;
-    done_ = false;
-    if (!control_)
-        return;
-    application_.FreeNotification(control_);
+    if (control_)
+        application_.FreeNotification(control_);
     Restart();
 }
 
 void THintTracker::Restart() {
     CancelHint();
     done_ = false;
-    if (Wanted(control_))
+    if (control_ && Wanted(control_))
         StartTimer(pauseTimer, application_.HintPause());
 }
 
@@ -119,7 +116,7 @@ void THintTracker::CancelHint() {
     StopTimers();
     cursorRect_.reset();
     if (window_)
-        window_->ReleaseHandle();
+        window_->Hide();
 }
 
 void THintTracker::StartTimer(UINT_PTR id, int milliseconds) {
@@ -149,10 +146,8 @@ bool THintTracker::HandleTimer(TMessage& message) {
     return true;
 }
 
-void THintTracker::ShowHint() {
-    if (!control_ || done_ || !Wanted(control_))
-        return;
-    done_ = true;
+// The control's short hint just below the cursor.
+THintInfo THintTracker::HintInfoAtCursor() const {
     POINT cursor;
     GetCursorPos(&cursor);
     THintInfo info;
@@ -163,10 +158,23 @@ void THintTracker::ShowHint() {
     info.CursorRect = control_->ClientRect();
     info.CursorPos = control_->ScreenToClient(cursor);
     info.HintStr = std::string(GetShortHint(control_->Hint()));
+    return info;
+}
+
+// The control, then the application, may change the hint or refuse it.
+bool THintTracker::Offer(THintInfo& info) {
     bool canShow = control_->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
     if (canShow && application_.OnShowHint)
         application_.OnShowHint(info.HintStr, canShow, info);
-    if (!canShow || info.HintStr.empty())
+    return canShow && !info.HintStr.empty();
+}
+
+void THintTracker::ShowHint() {
+    if (!control_ || done_ || !Wanted(control_))
+        return;
+    done_ = true;
+    THintInfo info = HintInfoAtCursor();
+    if (!Offer(info))
         return;
     if (!window_)
         window_ = std::make_unique<THintWindow>(nullptr);

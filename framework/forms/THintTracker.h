@@ -42,6 +42,8 @@ private:
     void StartTimer(platform::UINT_PTR id, int milliseconds);
     void StopTimers();
     void ShowHint();
+    THintInfo HintInfoAtCursor() const;
+    bool Offer(THintInfo& info);
 
     TApplication& application_;
     std::unique_ptr<TUtilityWindow> timers_;
