@@ -101,8 +101,9 @@ void THintTracker::Restart() {
         StartTimer(pauseTimer, application_.HintPause());
 }
 
+// A control without a hint text may still supply one when it is asked (CM_HINTSHOW).
 bool THintTracker::Wanted(const TControl* control) const {
-    return application_.ShowHint() && control->ShowHint() && !control->Hint().empty();
+    return application_.ShowHint() && control->ShowHint();
 }
 
 void THintTracker::Forget(const TComponent* component) {

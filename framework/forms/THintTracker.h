@@ -14,10 +14,11 @@ namespace fundara::framework {
 class TApplication;
 
 // Follows the mouse through the application's messages and shows the hint of the control it
-// rests on: the pause starts when the mouse comes onto a control that shows a hint; when it runs
-// out the hint is built, offered to the control (CM_HINTSHOW) and to the application's
+// rests on: the pause starts when the mouse comes onto a control whose ShowHint is on; when it
+// runs out the hint is built, offered to the control (CM_HINTSHOW) and to the application's
 // OnShowHint, and shown until the mouse leaves the control (or the hint's CursorRect, after
-// which the pause starts again), a button or key goes down, or the hide pause runs out. A hint that went away
+// which the pause starts again), a button or key goes down, or the hide pause runs out. A hint
+// whose text ends up empty is not shown. A hint that went away
 // does not come back until the mouse has been on another control. The pauses run on the platform's timers.
 class THintTracker {
 public:

@@ -221,6 +221,18 @@ TEST_F(HintTest, TheControlMayChangeTheTextAndThePlace) {
     EXPECT_EQ(ShownHint(), "1234567.89") << "a hint over its own control stays while the mouse moves on it";
 }
 
+TEST_F(HintTest, AControlWithoutAHintTextMaySupplyOne) {
+    calculate->SetHint("");
+    calculate->onHintShow = [](TMessage&, THintInfo& info) {
+        EXPECT_EQ(info.HintStr, "");
+        info.HintStr = "1234567.89";
+    };
+    EXPECT_EQ(HintAfterPause(*calculate), "1234567.89");
+    calculate->onHintShow = nullptr;
+    MoveTo(Control("plain"), 5, 5);
+    EXPECT_EQ(HintAfterPause(*calculate), "") << "without one nothing is shown";
+}
+
 TEST_F(HintTest, LeavingTheCursorRectStartsTheHintAgain) {
     int shown = 0;
     calculate->onHintShow = [&](TMessage&, THintInfo& info) {
