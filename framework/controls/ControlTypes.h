@@ -12,6 +12,8 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = TSet<TShiftStateFlag>;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
 
 // What a modal form answers: the platform's dialog-box command numbers.
 enum TModalResultValue {
@@ -40,5 +42,6 @@ TShiftState CurrentShiftState();
 TShiftState ShiftStateFromMouseKeys(platform::WPARAM keys);
 
 const TEnumInfo& AlignInfo();
+const TEnumInfo& AnchorKindInfo();
 
 } // namespace fundara::framework

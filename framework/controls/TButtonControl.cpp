@@ -25,17 +25,21 @@ void TButtonControl::SetChecked(bool Value) {
 }
 
 bool TButtonControl::StoreCheck(bool Value) {
-    if (checked_ == Value)
+    return StoreCheckState(Value ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool TButtonControl::StoreCheckState(WPARAM Value) {
+    if (check_ == Value)
         return false;
-    checked_ = Value;
+    check_ = Value;
     if (HandleAllocated())
-        SendMessage(Handle(), BM_SETCHECK, Value ? BST_CHECKED : BST_UNCHECKED, 0);
+        SendMessage(Handle(), BM_SETCHECK, check_, 0);
     return true;
 }
 
 void TButtonControl::CreateWindowHandle() {
     TWinControl::CreateWindowHandle();
-    SendMessage(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessage(Handle(), BM_SETCHECK, check_, 0);
 }
 
 bool TButtonControl::HandleMessage(TMessage& Message) {

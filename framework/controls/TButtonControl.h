@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/controls/TWinControl.h"
+#include "platform/controls/ControlStyles.h"
 
 namespace fundara::framework {
 
@@ -12,7 +13,7 @@ class TButtonControl : public TWinControl {
 public:
     explicit TButtonControl(TComponent* AOwner);
 
-    bool Checked() const { return checked_; }
+    bool Checked() const { return check_ == platform::BST_CHECKED; }
     virtual void SetChecked(bool Value);
 
 protected:
@@ -23,9 +24,12 @@ protected:
     virtual void Toggle() = 0;
     // Keeps the check and shows it; false when it was already so.
     bool StoreCheck(bool Value);
+    // The same for the platform's check states (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE).
+    bool StoreCheckState(platform::WPARAM Value);
+    platform::WPARAM CheckState() const { return check_; }
 
 private:
-    bool checked_ = false;
+    platform::WPARAM check_ = platform::BST_UNCHECKED;
 };
 
 } // namespace fundara::framework

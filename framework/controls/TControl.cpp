@@ -14,6 +14,11 @@ const TEnumInfo& AlignInfo() {
     return info;
 }
 
+const TEnumInfo& AnchorKindInfo() {
+    static const TEnumInfo info{"TAnchorKind", {"akLeft", "akTop", "akRight", "akBottom"}};
+    return info;
+}
+
 TShiftState ShiftStateFromMouseKeys(WPARAM keys) {
     TShiftState state;
     if (keys & MK_SHIFT)
@@ -49,6 +54,7 @@ FUNDARA_DEFINE_CLASS(TControl, [] {
         .Integer("Width", "Integer", &TControl::Width, &TControl::SetWidth)
         .Integer("Height", "Integer", &TControl::Height, &TControl::SetHeight)
         .Enumeration("Align", AlignInfo(), &TControl::Align, &TControl::SetAlign)
+        .Set("Anchors", AnchorKindInfo(), "TAnchors", &TControl::Anchors, &TControl::SetAnchors)
         .String("Caption", &TControl::Caption, &TControl::SetCaption, "TCaption")
         .Integer("Color", "TColor", &TControl::Color, &TControl::SetColor, &ColorIdents())
         .Integer("Cursor", "TCursor", &TControl::Cursor, &TControl::SetCursor)
@@ -57,6 +63,7 @@ FUNDARA_DEFINE_CLASS(TControl, [] {
         .String("Hint", &TControl::Hint, &TControl::SetHint, "string")
         .Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
         .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont)
+        .Boolean("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
         .Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
         .Boolean("Visible", &TControl::Visible, &TControl::SetVisible)
         .Event("OnClick", &TControl::OnClick)
@@ -105,6 +112,38 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     height_ = AHeight;
     BoundsChanged();
     Invalidate();
+    if (parent_ && !parent_->Aligning()) {
+        UpdateAnchorBase();
+        RequestAlign();
+    }
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value == align_)
+        return;
+    align_ = Value;
+    UpdateAnchorBase();
+    if (parent_)
+        parent_->Realign();
+}
+
+void TControl::SetAnchors(TAnchors Value) {
+    anchors_ = Value;
+    UpdateAnchorBase();
+}
+
+void TControl::UpdateAnchorBase() {
+    if (!parent_)
+        return;
+    const RECT client = parent_->ClientRect();
+    anchorBounds_ = BoundsRect();
+    anchorParentSize_ = {client.Width(), client.Height()};
+    anchorBaseSet_ = true;
+}
+
+void TControl::RequestAlign() {
+    if (parent_ && align_ != alNone)
+        parent_->Realign();
 }
 
 POINT TControl::ClientOrigin() const {
@@ -133,6 +172,7 @@ void TControl::SetVisible(bool Value) {
     Perform(CM_VISIBLECHANGED, WPARAM(Value));
     if (Value)
         Invalidate();
+    RequestAlign();
 }
 
 bool TControl::Showing() const {
@@ -182,8 +222,13 @@ void TControl::SetParentFont(bool Value) {
         Perform(CM_PARENTFONTCHANGED);
 }
 
+bool TControl::ShowHint() const {
+    return parentShowHint_ && parent_ ? parent_->ShowHint() : showHint_;
+}
+
 void TControl::SetShowHint(bool Value) {
     showHint_ = Value;
+    parentShowHint_ = false;
 }
 
 void TControl::SetCursor(int Value) {
@@ -202,6 +247,9 @@ void TControl::FontChanged() {
 
 void TControl::Loaded() {
     TComponent::Loaded();
+    UpdateAnchorBase();
+    if (parent_)
+        parent_->Realign();
     if (parent_ && parentColor_)
         Perform(CM_PARENTCOLORCHANGED);
     if (parent_ && parentFont_)

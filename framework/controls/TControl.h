@@ -68,12 +68,21 @@ public:
     const TFont* Font() const { return &font_; }
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool Value);
+    // An aligned control fills a side of its parent (or what the others leave); the parent places
+    // it again whenever its own size or its aligned children change.
     TAlign Align() const { return align_; }
-    void SetAlign(TAlign Value) { align_ = Value; }
+    void SetAlign(TAlign Value);
+    // The parent's sides a control without alignment keeps its distances to when the parent's
+    // size changes: both sides of a direction stretch it, neither keeps it centred.
+    TAnchors Anchors() const { return anchors_; }
+    void SetAnchors(TAnchors Value);
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& Value) { hint_ = Value; }
-    bool ShowHint() const { return showHint_; }
+    // With ParentShowHint the parent's ShowHint counts; setting ShowHint clears ParentShowHint.
+    bool ShowHint() const;
     void SetShowHint(bool Value);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool Value) { parentShowHint_ = Value; }
     int Cursor() const { return cursor_; }
     void SetCursor(int Value);
     bool MouseInControl() const { return mouseInControl_; }
@@ -120,6 +129,9 @@ private:
     friend class TWinControl;
     void HandleMouseButton(TMessage& Message, TMouseButton button, bool down);
     void FontChanged();
+    // Remembers the bounds and the parent's client size the anchors keep distances from.
+    void UpdateAnchorBase();
+    void RequestAlign();
 
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -131,8 +143,13 @@ private:
     TFont font_;
     bool parentFont_ = true;
     TAlign align_ = alNone;
+    TAnchors anchors_{akLeft, akTop};
+    platform::RECT anchorBounds_{};
+    platform::SIZE anchorParentSize_{};
+    bool anchorBaseSet_ = false;
     std::string hint_;
     bool showHint_ = false;
+    bool parentShowHint_ = true;
     int cursor_ = 0;
     bool clicked_ = false;
     bool mouseInControl_ = false;

@@ -16,6 +16,10 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
     void Toggle() override { SetChecked(true); }
+    // The arrow keys move to the next (Down, Right) or previous (Up, Left) button of the group,
+    // round its ends, and check it.
+    bool WantsKey(platform::WORD key) override;
+    void KeyDown(platform::WORD& Key, TShiftState Shift) override;
 
 private:
     void UncheckSiblings();

@@ -67,11 +67,15 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
     brush_.SetColor(Color());
 }
 
+// The control leaves its parent before its window goes, so that the focus the window gives up
+// cannot come back to it.
 TWinControl::~TWinControl() {
     if (TCustomForm* form = ParentForm(); form && form != static_cast<TControl*>(this))
         form->ForgetControl(this);
     while (!controls_.empty())
         controls_.back()->SetParent(nullptr);
+    if (Parent())
+        Parent()->RemoveControl(this);
     DestroyHandle();
 }
 
@@ -205,6 +209,8 @@ bool TWinControl::OwnClass() const {
 void TWinControl::InsertControl(TControl* AControl) {
     controls_.push_back(AControl);
     AControl->parent_ = this;
+    AControl->UpdateAnchorBase();
+    AControl->RequestAlign();
     auto* windowed = dynamic_cast<TWinControl*>(AControl);
     if (windowed) {
         tabList_.push_back(windowed);
@@ -220,16 +226,18 @@ void TWinControl::InsertControl(TControl* AControl) {
 
 void TWinControl::RemoveControl(TControl* AControl) {
     AControl->Invalidate();
-    if (auto* windowed = dynamic_cast<TWinControl*>(AControl)) {
-        windowed->DestroyHandle();
-        std::erase(tabList_, windowed);
-    }
     std::erase(controls_, AControl);
+    if (auto* windowed = dynamic_cast<TWinControl*>(AControl)) {
+        std::erase(tabList_, windowed);
+        windowed->DestroyHandle();
+    }
     if (captureControl_ == AControl)
         captureControl_ = nullptr;
     if (hoverControl_ == AControl)
         hoverControl_ = nullptr;
     AControl->parent_ = nullptr;
+    if (AControl->Align() != alNone)
+        Realign();
 }
 
 void TWinControl::MoveControlToFront(TControl* AControl) {
@@ -347,6 +355,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (handle_)
         SetWindowPos(handle_, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    Realign();
 }
 
 std::string TWinControl::GetText() const {
@@ -389,6 +398,7 @@ void TWinControl::NotifyControls(UINT Msg) {
 void TWinControl::Loaded() {
     TControl::Loaded();
     brush_.SetColor(Color());
+    Realign();
 }
 
 bool TWinControl::HandleMessage(TMessage& Message) {
@@ -574,6 +584,7 @@ void TWinControl::SyncBoundsFromWindow() {
     if (const HWND parent = GetParent(handle_); parent && (GetWindowLong(handle_, GWL_STYLE) & WS_CHILD))
         platform::ScreenToClient(parent, &topLeft);
     TControl::SetBounds(topLeft.x, topLeft.y, window.Width(), window.Height());
+    Realign();
 }
 
 // Key-downs first reach the focused control as CN_KEYDOWN from the application's loop; a

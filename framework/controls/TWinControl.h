@@ -48,6 +48,10 @@ public:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     void MoveControlToFront(TControl* AControl);
+    // Places the aligned children in the classic order (top, bottom, left, right, client; each
+    // kind in the order of their positions) and moves the anchored ones after a change of size.
+    void Realign();
+    bool Aligning() const { return aligning_; }
     // The visible child at a client point, graphic ones included, topmost first.
     TControl* ControlAtPos(platform::POINT point, bool windowedToo) const;
 
@@ -119,6 +123,8 @@ private:
     bool RouteMouseToGraphicChild(TMessage& Message);
     void TrackMouse(TMessage& Message);
     void SyncBoundsFromWindow();
+    void AlignControls(platform::RECT& rect);
+    void AnchorControl(TControl& control);
 
     platform::HWND handle_ = nullptr;
     platform::WNDPROC objectProc_ = nullptr;
@@ -130,6 +136,7 @@ private:
     TControl* captureControl_ = nullptr; // the graphic child the mouse was pressed on
     TControl* hoverControl_ = nullptr;   // the graphic child under the mouse
     bool tracking_ = false;
+    bool aligning_ = false;
 };
 
 } // namespace fundara::framework

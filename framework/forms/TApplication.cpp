@@ -1,8 +1,10 @@
 #include "framework/forms/TApplication.h"
 
+#include "framework/Resources.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TApplicationEvents.h"
 #include "framework/forms/TCustomForm.h"
+#include "framework/forms/THintTracker.h"
 #include "platform/Windowing.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/MessageBox.h"
@@ -26,7 +28,11 @@ TApplication* Application() {
 }
 
 TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), title_(TitleFromProgramPath(ProgramFilePath())) {}
+    : TComponent(AOwner), title_(TitleFromProgramPath(ProgramFilePath())) {
+    icon_.OnChange = [this](TObject*) { smallIcon_.Clear(); };
+}
+
+TApplication::~TApplication() = default;
 
 std::string TApplication::TitleFromProgramPath(const std::string& path) {
     std::string name = path.substr(path.rfind('/') + 1);
@@ -45,11 +51,14 @@ void TApplication::AddForm(TCustomForm* form) {
         mainForm_ = form;
 }
 
+// Without forms there is nothing to hint at, and the hint's windows go with the last form.
 void TApplication::RemoveForm(TCustomForm* form) {
     std::erase(forms_, form);
     std::erase(released_, form);
     if (mainForm_ == form)
         mainForm_ = nullptr;
+    if (forms_.empty())
+        hints_.reset();
 }
 
 void TApplication::AddEvents(TApplicationEvents* events) {
@@ -113,6 +122,7 @@ bool TApplication::ProcessMessage(bool wait) {
     }
     ++dispatchDepth_;
     try {
+        Hints().Observe(message);
         if (!IsHookedMessage(message) && !IsKeyMessage(message) && !IsDialogChar(message)) {
             TranslateMessage(&message);
             DispatchMessage(&message);
@@ -180,6 +190,45 @@ bool TApplication::IsDialogChar(const MSG& message) {
     TWinControl* control = controlOf(message.hwnd);
     TCustomForm* form = control ? control->ParentForm() : nullptr;
     return form && form->Perform(CM_DIALOGCHAR, message.wParam, message.lParam) != 0;
+}
+
+THintTracker& TApplication::Hints() {
+    if (!hints_)
+        hints_ = std::make_unique<THintTracker>(*this);
+    return *hints_;
+}
+
+void TApplication::SetShowHint(bool Value) {
+    showHint_ = Value;
+    if (!Value)
+        CancelHint();
+}
+
+void TApplication::CancelHint() {
+    if (hints_)
+        hints_->CancelHint();
+}
+
+THintWindow* TApplication::HintWindow() const {
+    return hints_ ? hints_->Window() : nullptr;
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && hints_)
+        hints_->Forget(AComponent);
+}
+
+TIcon* TApplication::Icon() {
+    if (icon_.Empty() && FindResource("MAINICON"))
+        icon_.LoadFromResourceName("MAINICON");
+    return &icon_;
+}
+
+HICON TApplication::SmallIcon() {
+    if (smallIcon_.Empty() && !Icon()->Empty())
+        smallIcon_.LoadFromResourceName(icon_.Resource(), GetSystemMetrics(SM_CXSMICON));
+    return smallIcon_.Handle();
 }
 
 void TApplication::HandleException(TObject* Sender) {

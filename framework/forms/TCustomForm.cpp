@@ -3,6 +3,7 @@
 #include "framework/SysUtils.h"
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TApplication.h"
+#include "framework/forms/TScreen.h"
 #include "platform/Windowing.h"
 #include "platform/window/FrameGeometry.h"
 
@@ -55,6 +56,7 @@ FUNDARA_DEFINE_CLASS(TCustomForm, [] {
         .Enumeration("FormStyle", formStyleInfo, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle)
         .Enumeration("WindowState", windowStateInfo, &TCustomForm::WindowState, &TCustomForm::SetWindowState)
         .Object("Constraints", "TSizeConstraints", &TCustomForm::Constraints)
+        .Object("Icon", "TIcon", &TCustomForm::Icon)
         .Event("OnCreate", &TCustomForm::OnCreate)
         .Event("OnShow", &TCustomForm::OnShow)
         .Event("OnHide", &TCustomForm::OnHide)
@@ -74,10 +76,13 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
     constraints_.OnChange = [this](TObject*) { ApplyConstraints(); };
+    icon_.OnChange = [this](TObject*) { SendIcons(); };
     Application()->AddForm(this);
+    Screen()->AddForm(this);
 }
 
 TCustomForm::~TCustomForm() {
+    Screen()->RemoveForm(this);
     Application()->RemoveForm(this);
 }
 
@@ -168,6 +173,32 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     }
 }
 
+void TCustomForm::CreateWindowHandle() {
+    TWinControl::CreateWindowHandle();
+    SendIcons();
+}
+
+// The small icon is a copy of the form's icon at the caption's size.
+void TCustomForm::SendIcons() {
+    if (icon_.Empty())
+        smallIcon_.Clear();
+    else
+        smallIcon_.LoadFromResourceName(icon_.Resource(), GetSystemMetrics(SM_CXSMICON));
+    if (!HandleAllocated())
+        return;
+    SendMessage(Handle(), WM_SETICON, ICON_BIG, LPARAM(icon_.Handle()));
+    SendMessage(Handle(), WM_SETICON, ICON_SMALL, LPARAM(smallIcon_.Handle()));
+}
+
+// A form without an icon of its own shows the application's.
+LRESULT TCustomForm::IconFor(WPARAM kind) {
+    TMessage message{WM_GETICON, kind, 0, 0};
+    DefaultHandler(message);
+    if (message.Result != 0 || !icon_.Empty())
+        return message.Result;
+    return LRESULT(kind == ICON_BIG ? Application()->Icon()->Handle() : Application()->SmallIcon());
+}
+
 SIZE TCustomForm::FrameExtra() const {
     TCreateParams params;
     const_cast<TCustomForm*>(this)->CreateParams(params);
@@ -216,6 +247,7 @@ void TCustomForm::SetFocusedControl(TWinControl* Control) {
     TWinControl* previous = focusedControl_;
     focusedControl_ = Control;
     activeControl_ = Control;
+    Screen()->FocusChanged(this, Control);
     const TControl* common = this;
     for (TControl* c = Control; c; c = c->Parent())
         if (previous && (c == previous || std::ranges::count(chainUpTo(previous, this), c))) {
@@ -328,8 +360,10 @@ bool TCustomForm::HandleMessage(TMessage& Message) {
     switch (Message.Msg) {
     case WM_ACTIVATE:
         DefaultHandler(Message);
-        if ((Message.WParam & 0xFFFF) != 0)
+        if ((Message.WParam & 0xFFFF) != 0) {
+            Screen()->FormActivated(this);
             FocusActiveControl();
+        }
         Activated((Message.WParam & 0xFFFF) != 0);
         return true;
     case WM_GETMINMAXINFO:
@@ -343,6 +377,9 @@ bool TCustomForm::HandleMessage(TMessage& Message) {
         return true;
     case CM_RELEASE:
         Application()->FreeLater(this);
+        return true;
+    case WM_GETICON:
+        Message.Result = IconFor(Message.WParam);
         return true;
     case WM_SETFOCUS:
         FocusActiveControl();
@@ -366,6 +403,7 @@ bool TCustomForm::DialogKey(TMessage& Message) {
 }
 
 void TCustomForm::ForgetControl(TWinControl* Control) {
+    Screen()->ForgetControl(Control);
     if (Control == activeControl_)
         activeControl_ = nullptr;
     if (Control == focusedControl_)

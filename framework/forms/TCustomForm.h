@@ -2,6 +2,7 @@
 
 #include "framework/controls/TWinControl.h"
 #include "framework/forms/TSizeConstraints.h"
+#include "framework/graphics/TIcon.h"
 #include "platform/window/MessageRecords.h"
 
 namespace fundara::framework {
@@ -47,6 +48,8 @@ public:
     TWindowState WindowState() const;
     void SetWindowState(TWindowState Value);
     TSizeConstraints* Constraints() { return &constraints_; }
+    // The window's icon, big and small; while it is empty the window reports the application's.
+    TIcon* Icon() { return &icon_; }
 
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* Control);
@@ -82,10 +85,13 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void CreateWindowHandle() override;
     bool HandleMessage(TMessage& Message) override;
     void Loaded() override;
 
 private:
+    void SendIcons();
+    platform::LRESULT IconFor(platform::WPARAM kind);
     platform::SIZE FrameExtra() const;
     void FocusActiveControl();
     bool DialogKey(TMessage& Message);
@@ -108,6 +114,8 @@ private:
     int clientHeight_ = -1;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
+    TIcon icon_;
+    TIcon smallIcon_;
 };
 
 class TForm : public TCustomForm {

@@ -26,6 +26,7 @@ public:
     TRadioButton* approachTwo = nullptr;
     TRadioButton* approachThree = nullptr;
     TRadioButton* metric = nullptr;
+    TCheckBox* partial = nullptr;
 };
 
 FUNDARA_DEFINE_CLASS(TChoiceForm, [] {
@@ -36,6 +37,7 @@ FUNDARA_DEFINE_CLASS(TChoiceForm, [] {
         .Field("approachTwo", &TChoiceForm::approachTwo)
         .Field("approachThree", &TChoiceForm::approachThree)
         .Field("metric", &TChoiceForm::metric)
+        .Field("partial", &TChoiceForm::partial)
         .Build();
 })
 
@@ -85,6 +87,15 @@ const char* layout = R"(object Choices: TChoiceForm
     Caption = 'Metric'
     Checked = True
     TabOrder = 2
+    OnClick = Clicked
+  end
+  object partial: TCheckBox
+    Left = 180
+    Top = 40
+    Caption = 'Partial'
+    AllowGrayed = True
+    State = cbGrayed
+    TabOrder = 3
     OnClick = Clicked
   end
 end
@@ -185,6 +196,87 @@ TEST_F(CheckAndRadioTest, AChecksDrawnMarkFollowsTheCheck) {
     platform::UpdateWindow(form->Handle());
     Pump();
     EXPECT_GT(checked, darkPixels()) << "the check mark's black pixels are gone";
+}
+
+TEST_F(CheckAndRadioTest, ArrowKeysMoveThroughTheGroupRoundItsEnds) {
+    struct Step {
+        platform::UINT key;
+        const char* focused;
+        const char* checks;
+    };
+    const Step steps[] = {
+        {platform::VK_DOWN, "approachThree", "x..xx"},  {platform::VK_DOWN, "approachOne", "xx..x"},
+        {platform::VK_UP, "approachThree", "x..xx"},    {platform::VK_LEFT, "approachTwo", "x.x.x"},
+        {platform::VK_RIGHT, "approachThree", "x..xx"},
+    };
+    form->approachTwo->SetFocus();
+    Pump();
+    for (const Step& step : steps) {
+        clicks.clear();
+        Type(step.key);
+        EXPECT_TRUE(static_cast<TWinControl*>(form->FindComponent(step.focused))->Focused()) << step.focused;
+        EXPECT_EQ(Checks(), step.checks) << "onto " << step.focused;
+        EXPECT_EQ(clicks, std::vector<std::string>{step.focused});
+    }
+    form->approachOne->SetEnabled(false);
+    Type(platform::VK_DOWN);
+    EXPECT_TRUE(form->approachTwo->Focused()) << "a disabled button is passed over";
+    form->metric->SetFocus();
+    Pump();
+    clicks.clear();
+    Type(platform::VK_DOWN);
+    EXPECT_TRUE(form->metric->Focused()) << "a button alone in its group stays";
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(CheckAndRadioTest, AGrayableCheckBoxCyclesThroughItsThreeStates) {
+    struct Step {
+        bool allowGrayed;
+        TCheckBoxState state;
+    };
+    const Step steps[] = {
+        {true, cbUnchecked}, {true, cbChecked},    {true, cbGrayed},   {true, cbUnchecked},
+        {false, cbChecked},  {false, cbUnchecked}, {false, cbChecked},
+    };
+    ASSERT_EQ(form->partial->State(), cbGrayed) << "as the layout stored it";
+    EXPECT_FALSE(form->partial->Checked());
+    for (const Step& step : steps) {
+        form->partial->SetAllowGrayed(step.allowGrayed);
+        clicks.clear();
+        ClickAt(*form->partial, 6, 8);
+        EXPECT_EQ(form->partial->State(), step.state);
+        EXPECT_EQ(platform::SendMessage(form->partial->Handle(), platform::BM_GETCHECK, 0, 0),
+                  platform::LRESULT(step.state))
+            << "the window shows the state";
+        EXPECT_EQ(clicks, std::vector<std::string>{"partial"});
+    }
+    clicks.clear();
+    form->partial->SetState(cbGrayed);
+    EXPECT_EQ(clicks, std::vector<std::string>{"partial"}) << "the program may gray it without AllowGrayed";
+    EXPECT_EQ(Checks(), "x.x.x") << "the other buttons are untouched";
+}
+
+TEST_F(CheckAndRadioTest, TheGrayedMarkIsACheckOnTheButtonFace) {
+    struct Look {
+        int darkPixels;
+        platform::COLORREF ground;
+    };
+    auto look = [&](TCheckBoxState state) {
+        form->partial->SetState(state);
+        platform::UpdateWindow(form->Handle());
+        Pump();
+        Look seen{0, PixelAt(*form, *form->partial, 3, 5)};
+        for (int y = 2; y < 15; ++y)
+            for (int x = 0; x < 13; ++x)
+                seen.darkPixels += PixelAt(*form, *form->partial, x, y) == 0 ? 1 : 0;
+        return seen;
+    };
+    const Look unchecked = look(cbUnchecked), checked = look(cbChecked), grayed = look(cbGrayed);
+    EXPECT_EQ(unchecked.ground, platform::GetSysColor(platform::COLOR_WINDOW));
+    EXPECT_EQ(checked.ground, platform::GetSysColor(platform::COLOR_WINDOW));
+    EXPECT_EQ(grayed.ground, platform::GetSysColor(platform::COLOR_BTNFACE));
+    EXPECT_GT(checked.darkPixels, unchecked.darkPixels) << "a checked box shows its mark";
+    EXPECT_EQ(grayed.darkPixels, checked.darkPixels) << "a grayed box shows the same mark";
 }
 
 } // namespace
