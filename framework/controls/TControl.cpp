@@ -2,6 +2,7 @@
 
 #include "framework/SysUtils.h"
 #include "framework/classes/TClassBuilder.h"
+#include "framework/controls/Cursors.h"
 #include "framework/controls/TWinControl.h"
 #include "platform/Windowing.h"
 
@@ -57,7 +58,7 @@ FUNDARA_DEFINE_CLASS(TControl, [] {
         .Set("Anchors", AnchorKindInfo(), "TAnchors", &TControl::Anchors, &TControl::SetAnchors)
         .String("Caption", &TControl::Caption, &TControl::SetCaption, "TCaption")
         .Integer("Color", "TColor", &TControl::Color, &TControl::SetColor, &ColorIdents())
-        .Integer("Cursor", "TCursor", &TControl::Cursor, &TControl::SetCursor)
+        .Integer("Cursor", "TCursor", &TControl::Cursor, &TControl::SetCursor, &CursorIdents())
         .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled)
         .Object("Font", "TFont", static_cast<TFont* (TControl::*)()>(&TControl::Font))
         .String("Hint", &TControl::Hint, &TControl::SetHint, "string")

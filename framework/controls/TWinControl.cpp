@@ -2,8 +2,10 @@
 
 #include "framework/SysUtils.h"
 #include "framework/classes/TClassBuilder.h"
+#include "framework/controls/Cursors.h"
 #include "framework/forms/TApplication.h"
 #include "framework/forms/TCustomForm.h"
+#include "framework/forms/TScreen.h"
 #include "platform/Windowing.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/controls/OwnerDraw.h"
@@ -195,6 +197,24 @@ LRESULT TWinControl::MainWndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         handle_ = nullptr;
     }
     return m.Result;
+}
+
+// The screen's cursor over everything; else, over this window's own client area, the cursor of
+// the control under the mouse (a graphic child, or this control), unless it leaves the choice to
+// the window's class.
+bool TWinControl::SetPointer(TMessage& Message) {
+    int cursor = Screen()->Cursor();
+    if (cursor == crDefault && HWND(Message.WParam) == handle_ && LOWORD(Message.LParam) == HTCLIENT) {
+        POINT point;
+        GetCursorPos(&point);
+        const TControl* child = ControlAtPos(ScreenToClient(point), false);
+        cursor = child && child->Cursor() != crDefault ? child->Cursor() : Cursor();
+    }
+    if (cursor == crDefault)
+        return false;
+    platform::SetCursor(CursorHandle(cursor));
+    Message.Result = TRUE;
+    return true;
 }
 
 void TWinControl::DefaultHandler(TMessage& Message) {
@@ -414,6 +434,10 @@ bool TWinControl::HandleMessage(TMessage& Message) {
     case WM_MOUSEMOVE:
         TrackMouse(Message);
         return TControl::HandleMessage(Message);
+    case WM_SETCURSOR:
+        if (!SetPointer(Message))
+            DefaultHandler(Message);
+        return true;
     case WM_MOUSELEAVE:
         tracking_ = false;
         if (hoverControl_)

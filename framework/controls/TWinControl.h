@@ -122,6 +122,7 @@ private:
     bool HandleKeyboard(TMessage& Message);
     bool RouteMouseToGraphicChild(TMessage& Message);
     void TrackMouse(TMessage& Message);
+    bool SetPointer(TMessage& Message);
     void SyncBoundsFromWindow();
     void AlignControls(platform::RECT& rect);
     void AnchorControl(TControl& control);

@@ -1,6 +1,7 @@
 #include "framework/forms/TScreen.h"
 
 #include "framework/classes/TClassBuilder.h"
+#include "framework/controls/Cursors.h"
 #include "framework/forms/TCustomForm.h"
 #include "platform/Windowing.h"
 
@@ -16,6 +17,11 @@ FUNDARA_DEFINE_CLASS(TScreen,
 TScreen* Screen() {
     static TScreen screen(nullptr);
     return &screen;
+}
+
+void TScreen::SetCursor(int Value) {
+    cursor_ = Value;
+    platform::SetCursor(CursorHandle(Value));
 }
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}

@@ -18,10 +18,10 @@ public:
 
     int Width() const;
     int Height() const;
-    // The cursor the program asks for over all its forms (0 for each control's own). Kept as a
-    // number, like a control's Cursor, for the program to read.
+    // The pointer over all the program's forms, shown at once (crHourGlass while a long job
+    // runs); crDefault gives each control its own again from the next mouse move.
     int Cursor() const { return cursor_; }
-    void SetCursor(int Value) { cursor_ = Value; }
+    void SetCursor(int Value);
 
     int FormCount() const { return int(forms_.size()); }
     TCustomForm* Forms(int index) const { return forms_.at(size_t(index)); }

@@ -40,6 +40,9 @@ public:
     virtual void SetSurfaceIcon(HWND, const std::vector<Bitmap>& /*sizes*/) {}
     // The platform activated the window: keys typed on the display go to it from now on.
     virtual void ActivateSurface(HWND) {}
+    // The mouse pointer's look over the program's surfaces: one of the standard cursors by its
+    // number (32512 the arrow, 32513 the text beam, 32649 the pointing hand...).
+    virtual void SetPointerShape(int /*shape*/) {}
 
     // The text other programs paste (UTF-8); nullopt empties the clipboard. A host without a
     // clipboard of its own keeps the text in the program.

@@ -1,3 +1,4 @@
+#include "platform/host/Host.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/window/Internals.h"
@@ -27,7 +28,9 @@ BOOL ReleaseCapture() {
     return TRUE;
 }
 
-HWND GetCapture() { return System().focus.capture; }
+HWND GetCapture() {
+    return System().focus.capture;
+}
 
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
     if (!track)
@@ -58,9 +61,16 @@ BOOL GetCursorPos(POINT* point) {
     return TRUE;
 }
 
-HCURSOR SetCursor(HCURSOR cursor) { return std::exchange(System().mouse.shape, cursor); }
+HCURSOR SetCursor(HCURSOR cursor) {
+    const HCURSOR previous = std::exchange(System().mouse.shape, cursor);
+    if (cursor != previous && cursor)
+        CurrentHost().SetPointerShape(int(reinterpret_cast<uintptr_t>(cursor)));
+    return previous;
+}
 
-HCURSOR GetCursor() { return System().mouse.shape; }
+HCURSOR GetCursor() {
+    return System().mouse.shape;
+}
 
 HCURSOR LoadCursor(HINSTANCE instance, const char* name) {
     const auto id = reinterpret_cast<uintptr_t>(name);

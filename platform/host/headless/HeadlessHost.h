@@ -45,6 +45,9 @@ public:
     void WaitForEvent(std::optional<uint64_t> deadline) override;
 
     const Surface* SurfaceOf(HWND hwnd) const;
+    void SetPointerShape(int shape) override { pointerShape_ = shape; }
+    // The standard cursor the pointer shows now (0 before the program set one).
+    int PointerShape() const { return pointerShape_; }
     // Top of the stack first.
     const std::vector<HWND>& Stacking() const { return stacking_; }
 
@@ -72,6 +75,7 @@ private:
     void queue(HostEvent event);
 
     uint64_t now_ = 0;
+    int pointerShape_ = 0;
     POINT mouse_;
     std::map<HWND, Surface> surfaces_;
     std::vector<HWND> stacking_;

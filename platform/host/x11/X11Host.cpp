@@ -49,7 +49,7 @@ X11Host::X11Host(Display* display)
     : connection_(display, XCloseDisplay), display_(display), screen_(DefaultScreen(display)),
       visual_(DefaultVisual(display, screen_)), atoms_(Atoms::Intern(display)),
       gc_(XCreateGC(display, RootWindow(display, screen_), 0, nullptr)),
-      sharedMemory_(XShmQueryExtension(display)), clipboard_(display, atoms_) {
+      sharedMemory_(XShmQueryExtension(display)), clipboard_(display, atoms_), pointers_(display) {
     InstallLenientErrorHandler();
     XkbSetDetectableAutoRepeat(display_, True, nullptr);
     // The input method follows the user's character set; number formatting keeps the "C" locale.
@@ -108,6 +108,8 @@ void X11Host::CreateSurface(HWND hwnd, const RECT& bounds) {
     if (!popup)
         describeTopLevel(hwnd, surface, bounds);
     openInputContext(surface);
+    if (pointer_ != None)
+        XDefineCursor(display_, surface.window, pointer_);
     surfaces_[hwnd] = std::move(surface);
 }
 
@@ -297,6 +299,13 @@ void X11Host::ActivateSurface(HWND hwnd) {
         focus(*surface);
     else
         focusWhenMapped_ = hwnd;
+}
+
+void X11Host::SetPointerShape(int shape) {
+    pointer_ = pointers_.For(shape);
+    for (const auto& [hwnd, surface] : surfaces_)
+        XDefineCursor(display_, surface.window, pointer_);
+    XFlush(display_);
 }
 
 void X11Host::focus(const Surface& surface) {

@@ -13,6 +13,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/x11/ClipboardSelection.h"
+#include "platform/host/x11/PointerShapes.h"
 #include "platform/host/x11/SurfaceImage.h"
 #include "platform/host/x11/Xlib.h"
 
@@ -43,6 +44,7 @@ public:
     void SetSurfaceTitle(HWND hwnd, const std::string& title) override;
     void SetSurfaceIcon(HWND hwnd, const std::vector<Bitmap>& sizes) override;
     void ActivateSurface(HWND hwnd) override;
+    void SetPointerShape(int shape) override;
 
     void SetClipboardText(const std::optional<std::string>& text) override;
     std::optional<std::string> ClipboardText() override;
@@ -92,6 +94,8 @@ private:
     XIM inputMethod_ = nullptr;
     bool sharedMemory_;
     ClipboardSelection clipboard_;
+    PointerShapes pointers_;
+    Cursor pointer_ = None; // shown over every surface: only the one under the pointer shows it
     std::map<HWND, Surface> surfaces_;
     std::deque<HostEvent> pending_;
     HWND focusWhenMapped_ = nullptr;
