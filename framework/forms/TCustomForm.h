@@ -4,6 +4,8 @@
 
 namespace fundara::framework {
 
+class TMainMenu;
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
@@ -35,6 +37,13 @@ public:
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
 
+    // The menu on the form's menu bar; null for none. The form does not own it.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* Value);
+    // Clicks the item of the form's menus (its main menu, then the popup menus it owns) whose
+    // shortcut the key makes with the modifiers; answers whether one was clicked.
+    virtual bool IsShortCut(platform::WORD Key, TShiftState Shift);
+
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* Control);
     // Called as a control inside the form receives the focus: the controls it leaves get their
@@ -55,8 +64,13 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     bool HandleMessage(TMessage& Message) override;
     void Loaded() override;
+    void CreateWindowHandle() override;
+    void DestroyWnd() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    void ShowMenuOnBar();
+    bool MenuCommand(TMessage& Message);
     platform::SIZE FrameExtra() const;
     void FocusActiveControl();
     bool DialogKey(TMessage& Message);
@@ -69,6 +83,7 @@ private:
     int clientHeight_ = -1;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
+    TMainMenu* menu_ = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -27,5 +27,7 @@ struct MenuObject {
 };
 
 MenuObject* FindMenu(HMENU menu);
+// Whether the text underlines the character ('&' before it), compared without regard to case.
+bool Underlines(const std::string& text, char32_t character);
 
 } // namespace fundara::platform

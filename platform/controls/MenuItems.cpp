@@ -4,6 +4,7 @@
 #include "platform/controls/MenuData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace fundara::platform {
@@ -66,7 +67,9 @@ void applyInfo(MenuItem& item, const MENUITEMINFO& info) {
         item.submenu = info.hSubMenu;
     if (info.fMask & MIIM_DATA)
         item.data = info.dwItemData;
-    if ((info.fMask & (MIIM_STRING | MIIM_TYPE)) && !(item.type & (MFT_SEPARATOR | MFT_OWNERDRAW)))
+    // An owner-drawn entry keeps a text given with MIIM_STRING, for its mnemonic.
+    if ((info.fMask & MIIM_STRING) ||
+        ((info.fMask & MIIM_TYPE) && !(item.type & (MFT_SEPARATOR | MFT_OWNERDRAW))))
         item.text = info.dwTypeData ? info.dwTypeData : "";
 }
 
@@ -97,6 +100,12 @@ HMENU makeMenu() {
 
 MenuObject* FindMenu(HMENU menu) {
     return menus().Find(reinterpret_cast<uintptr_t>(menu));
+}
+
+bool Underlines(const std::string& text, char32_t character) {
+    const size_t at = text.find('&');
+    return at != std::string::npos && at + 1 < text.size() && character < 0x80 &&
+           std::tolower(static_cast<unsigned char>(text[at + 1])) == std::tolower(int(character));
 }
 
 HMENU CreatePopupMenu() {

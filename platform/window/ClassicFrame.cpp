@@ -12,9 +12,9 @@
 #include "platform/paint/PaintApi.h"
 #include "platform/window/FrameGeometry.h"
 #include "platform/window/Internals.h"
-#include "platform/window/WindowSystem.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 
@@ -22,9 +22,13 @@ namespace fundara::platform {
 
 namespace {
 
-bool empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
-RECT inflated(const RECT& r, LONG by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+RECT inflated(const RECT& r, LONG by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
 
 // The client area with its scroll bars: what a client edge surrounds.
 RECT clientWithScrollBars(const FrameLayout& layout) {
@@ -112,7 +116,8 @@ void paintScrollBar(HDC dc, const RECT& bar, bool vertical) {
         return;
     FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
     const LONG size = vertical ? bar.right - bar.left : bar.bottom - bar.top;
-    RECT first = vertical ? RECT{bar.left, bar.top, bar.right, bar.top + size} : RECT{bar.left, bar.top, bar.left + size, bar.bottom};
+    RECT first = vertical ? RECT{bar.left, bar.top, bar.right, bar.top + size}
+                          : RECT{bar.left, bar.top, bar.left + size, bar.bottom};
     RECT last = vertical ? RECT{bar.left, bar.bottom - size, bar.right, bar.bottom}
                          : RECT{bar.right - size, bar.top, bar.right, bar.bottom};
     DrawFrameControl(dc, &first, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);
@@ -126,12 +131,13 @@ void PaintClassicFrame(HWND hwnd, bool active) {
     HDC dc = window ? GetWindowDC(hwnd) : nullptr;
     if (!dc)
         return;
-    const FrameLayout layout =
-        ComputeFrameLayout(SIZE{window->window.Width(), window->window.Height()}, window->style, window->exStyle);
+    const FrameLayout layout = WindowFrameLayout(*window);
     ExcludeClipRect(dc, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
     paintBorders(dc, layout, window->style, window->exStyle);
     if (!empty(layout.caption))
         paintCaption(dc, *window, layout, active);
+    if (!empty(layout.menuBar))
+        PaintMenuBar(hwnd, dc, layout.menuBar);
     paintScrollBar(dc, layout.verticalScrollBar, true);
     paintScrollBar(dc, layout.horizontalScrollBar, false);
     ReleaseDC(hwnd, dc);

@@ -38,6 +38,7 @@ HWND allocate(const WindowClass& windowClass, const CREATESTRUCT& cs, HWND paren
     window->parent = parent;
     window->owner = owner;
     window->id = (cs.style & WS_CHILD) ? LONG_PTR(reinterpret_cast<intptr_t>(cs.hMenu)) : 0;
+    window->menu = (cs.style & WS_CHILD) ? nullptr : cs.hMenu;
     const auto hwnd = reinterpret_cast<HWND>(System().windows.Add(std::move(window)));
     FindWindowObject(hwnd)->handle = hwnd;
     return hwnd;
@@ -57,7 +58,8 @@ void link(Window& window) {
         ResizeSurface(window);
         RestackOnHost();
     } else {
-        SiblingsOf(window).push_back(window.handle); // children start at the bottom: creation order is tab order
+        SiblingsOf(window).push_back(
+            window.handle); // children start at the bottom: creation order is tab order
     }
 }
 
@@ -65,8 +67,10 @@ void clampToTrackSize(HWND hwnd, CREATESTRUCT& cs) {
     if (!WantsMinMaxInfo(cs.style))
         return;
     const MINMAXINFO info = QueryMinMaxInfo(hwnd);
-    cs.cx = std::clamp(cs.cx, int(info.ptMinTrackSize.x), int(std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)));
-    cs.cy = std::clamp(cs.cy, int(info.ptMinTrackSize.y), int(std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y)));
+    cs.cx = std::clamp(cs.cx, int(info.ptMinTrackSize.x),
+                       int(std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)));
+    cs.cy = std::clamp(cs.cy, int(info.ptMinTrackSize.y),
+                       int(std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y)));
 }
 
 void notifyParents(HWND hwnd, UINT event) {
@@ -103,14 +107,17 @@ void showAsCreated(HWND hwnd, DWORD style) {
 } // namespace
 
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parentOrOwner, HMENU menuOrId, HINSTANCE instance, void* param) {
+                    int width, int height, HWND parentOrOwner, HMENU menuOrId, HINSTANCE instance,
+                    void* param) {
     const WindowClass* windowClass = FindWindowClass(className);
     const bool child = (style & WS_CHILD) != 0;
     if (!windowClass || (child && !IsWindow(parentOrOwner)))
         return nullptr;
-    CREATESTRUCT cs{param, instance, menuOrId, parentOrOwner, height, width, y, x, style, windowName, className, exStyle};
+    CREATESTRUCT cs{param, instance, menuOrId, parentOrOwner, height,    width,
+                    y,     x,        style,    windowName,    className, exStyle};
     applyDefaults(cs);
-    const HWND hwnd = allocate(*windowClass, cs, child ? parentOrOwner : nullptr, child ? nullptr : RootOf(parentOrOwner));
+    const HWND hwnd =
+        allocate(*windowClass, cs, child ? parentOrOwner : nullptr, child ? nullptr : RootOf(parentOrOwner));
 
     CBT_CREATEWND cbt{&cs, child ? HWND_BOTTOM : HWND_TOP};
     if (CallCbtHooks(HCBT_CREATEWND, WPARAM(hwnd), LPARAM(&cbt)) != 0) {
@@ -137,6 +144,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
-void NotifyParentsOf(HWND hwnd, UINT event) { notifyParents(hwnd, event); }
+void NotifyParentsOf(HWND hwnd, UINT event) {
+    notifyParents(hwnd, event);
+}
 
 } // namespace fundara::platform

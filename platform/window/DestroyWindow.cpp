@@ -56,8 +56,10 @@ void unlink(const Window& window) {
 }
 
 void forget(HWND hwnd) {
-    if (Window* window = FindWindowObject(hwnd))
+    if (Window* window = FindWindowObject(hwnd)) {
         DestroyMenu(window->systemMenu);
+        DestroyMenu(window->menu);
+    }
     KillTimersOf(hwnd);
     ForgetMouseStateOf(hwnd);
     DropFocusFrom(hwnd, false);
@@ -65,7 +67,8 @@ void forget(HWND hwnd) {
     posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
                  posted.end());
     auto& input = System().queue.input;
-    input.erase(std::remove_if(input.begin(), input.end(), [&](const MSG& m) { return m.hwnd == hwnd; }), input.end());
+    input.erase(std::remove_if(input.begin(), input.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
+                input.end());
 }
 
 // WM_NCDESTROY reaches the children before their parent; then the handles go stale.

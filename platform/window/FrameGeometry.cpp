@@ -10,7 +10,9 @@ namespace fundara::platform {
 
 namespace {
 
-bool inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 RECT inset(const RECT& r, LONG dx, LONG dy) {
     RECT result{r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
@@ -19,7 +21,9 @@ RECT inset(const RECT& r, LONG dx, LONG dy) {
     return result;
 }
 
-bool hasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool hasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
 // Buttons sit right to left on the title bar: close, a gap, maximise and minimise side by side.
 void layoutCaptionButtons(FrameLayout& layout, DWORD style) {
@@ -28,12 +32,15 @@ void layoutCaptionButtons(FrameLayout& layout, DWORD style) {
     const RECT& caption = layout.caption;
     const LONG width = GetSystemMetrics(SM_CXSIZE) - 2, height = GetSystemMetrics(SM_CYSIZE) - 4;
     const LONG top = caption.top + 2;
-    layout.systemMenu = {caption.left, caption.top, caption.left + GetSystemMetrics(SM_CXSIZE), caption.bottom};
+    layout.systemMenu = {caption.left, caption.top, caption.left + GetSystemMetrics(SM_CXSIZE),
+                         caption.bottom};
     layout.closeButton = {caption.right - 2 - width, top, caption.right - 2, top + height};
     if (!(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)))
         return;
-    layout.maximizeButton = {layout.closeButton.left - 2 - width, top, layout.closeButton.left - 2, top + height};
-    layout.minimizeButton = {layout.maximizeButton.left - width, top, layout.maximizeButton.left, top + height};
+    layout.maximizeButton = {layout.closeButton.left - 2 - width, top, layout.closeButton.left - 2,
+                             top + height};
+    layout.minimizeButton = {layout.maximizeButton.left - width, top, layout.maximizeButton.left,
+                             top + height};
     layout.minimizeEnabled = (style & WS_MINIMIZEBOX) != 0;
     layout.maximizeEnabled = (style & WS_MAXIMIZEBOX) != 0;
 }
@@ -96,7 +103,7 @@ SIZE FrameBorderSize(DWORD style, DWORD exStyle) {
     return {size, size};
 }
 
-FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle) {
+FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle, bool menu) {
     FrameLayout layout;
     layout.window = {0, 0, windowSize.cx, windowSize.cy};
     layout.border = FrameBorderSize(style, exStyle).cx;
@@ -107,6 +114,11 @@ FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle) {
         layout.caption = {inner.left, inner.top, inner.right, bottom};
         inner.top = std::min(inner.bottom, bottom + 1);
         layoutCaptionButtons(layout, style);
+    }
+    if (menu && !(style & WS_CHILD)) {
+        layout.menuBar = {inner.left, inner.top, inner.right,
+                          std::min(inner.bottom, inner.top + GetSystemMetrics(SM_CYMENU))};
+        inner.top = layout.menuBar.bottom;
     }
     if (exStyle & WS_EX_CLIENTEDGE)
         inner = inset(inner, GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE));
@@ -128,6 +140,8 @@ LRESULT FrameHitTest(const FrameLayout& layout, DWORD style, POINT p) {
     }
     if (inside(layout.caption, p))
         return captionHit(layout, p);
+    if (inside(layout.menuBar, p))
+        return HTMENU;
     if (inside(layout.verticalScrollBar, p))
         return HTVSCROLL;
     if (inside(layout.horizontalScrollBar, p))
@@ -150,11 +164,11 @@ RECT CaptionButtonRect(const FrameLayout& layout, LRESULT hit) {
 
 // The frame's thickness does not depend on the window's size once the window is larger than its
 // frame, so one generous size measures it.
-BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
     if (!rect)
         return FALSE;
     constexpr LONG probe = 4000;
-    const RECT client = ComputeFrameLayout({probe, probe}, style, exStyle).client;
+    const RECT client = ComputeFrameLayout({probe, probe}, style, exStyle, menu != FALSE).client;
     *rect = {rect->left - client.left, rect->top - client.top, rect->right + (probe - client.right),
              rect->bottom + (probe - client.bottom)};
     return TRUE;

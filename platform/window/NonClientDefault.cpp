@@ -1,18 +1,19 @@
+#include "platform/controls/Menu.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/message/MessageApi.h"
 #include "platform/window/FrameGeometry.h"
 #include "platform/window/Internals.h"
 #include "platform/window/WindowApi.h"
 
+#include <utility>
+
 namespace fundara::platform {
 
 namespace {
 
-FrameLayout layoutOf(const Window& window) {
-    return ComputeFrameLayout({window.window.Width(), window.window.Height()}, window.style, window.exStyle);
+POINT pointOf(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
-
-POINT pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 WPARAM commandForButton(HWND hwnd, LRESULT hit) {
     if (hit == HTCLOSE)
@@ -23,21 +24,35 @@ WPARAM commandForButton(HWND hwnd, LRESULT hit) {
 }
 
 // Sizing borders map onto the sizing command's edge codes 1..8 in the order HTLEFT..HTBOTTOMRIGHT.
-bool isSizingBorder(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
+bool isSizingBorder(LRESULT hit) {
+    return hit >= HTLEFT && hit <= HTBOTTOMRIGHT;
+}
+
+// Alt pressed and released with no other key between selects the menu bar.
+HWND altAloneFor = nullptr;
 
 } // namespace
 
+FrameLayout WindowFrameLayout(const Window& window) {
+    return ComputeFrameLayout({window.window.Width(), window.window.Height()}, window.style, window.exStyle,
+                              window.menu != nullptr);
+}
+
 LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const Window* window = FindWindowObject(hwnd);
-    RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    RECT* rect =
+        wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     if (!window || !rect)
         return 0;
     if (IsMinimized(*window)) {
         *rect = {rect->left, rect->top, rect->left, rect->top};
         return 0;
     }
-    const RECT client = ComputeFrameLayout({rect->Width(), rect->Height()}, window->style, window->exStyle).client;
-    *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right, rect->top + client.bottom};
+    const RECT client = ComputeFrameLayout({rect->Width(), rect->Height()}, window->style, window->exStyle,
+                                           window->menu != nullptr)
+                            .client;
+    *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right,
+             rect->top + client.bottom};
     return 0;
 }
 
@@ -50,7 +65,7 @@ LRESULT DefaultNcHitTest(HWND hwnd, LPARAM lParam) {
     const POINT local{screen.x - origin.x, screen.y - origin.y};
     if (IsMinimized(*window))
         return HTCAPTION;
-    return FrameHitTest(layoutOf(*window), window->style, local);
+    return FrameHitTest(WindowFrameLayout(*window), window->style, local);
 }
 
 LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
@@ -63,6 +78,8 @@ LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
         SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + WPARAM(code - HTLEFT + 1), lParam);
     else if (code == HTSYSMENU)
         SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + WPARAM(HTSYSMENU), lParam);
+    else if (code == HTMENU)
+        TrackMenuBarAt(hwnd, pointOf(lParam));
     return 0;
 }
 
@@ -96,8 +113,13 @@ LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
         RunMoveSizeLoop(hwnd, command, pointOf(lParam));
         break;
     case SC_MOUSEMENU:
-    case SC_KEYMENU:
         TrackSystemMenu(hwnd);
+        break;
+    case SC_KEYMENU:
+        if (lParam == ' ')
+            TrackSystemMenu(hwnd);
+        else
+            TrackMenuBarByKey(hwnd, char32_t(lParam));
         break;
     default:
         break;
@@ -108,8 +130,18 @@ LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
 LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
     const bool alt = (DWORD(lParam) & (1u << 29)) != 0;
     const HWND root = RootOf(hwnd);
+    altAloneFor = key == VK_MENU ? root : nullptr;
     if (key == VK_F4 && alt && !(GetClassLong(root, GCL_STYLE) & CS_NOCLOSE))
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (key == VK_F10)
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    return 0;
+}
+
+LRESULT DefaultSysKeyUp(HWND hwnd, WPARAM key) {
+    const HWND root = RootOf(hwnd);
+    if (key == VK_MENU && std::exchange(altAloneFor, nullptr) == root)
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;
 }
 
@@ -125,14 +157,18 @@ LRESULT DefaultNcActivate(HWND hwnd, WPARAM active) {
     return TRUE;
 }
 
-// Alt+Space opens the system menu of the window's top-level window.
+// Alt+Space opens the system menu of the window's top-level window, Alt and a letter the item of
+// its menu bar that underlines the letter.
 LRESULT DefaultSysChar(HWND hwnd, WPARAM character) {
     const HWND root = RootOf(hwnd);
-    if (character == ' ' && (GetWindowLong(root, GWL_STYLE) & WS_SYSMENU))
-        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    altAloneFor = nullptr;
+    if (character == ' ' ? (GetWindowLong(root, GWL_STYLE) & WS_SYSMENU) != 0 : GetMenu(root) != nullptr)
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(character));
     return 0;
 }
 
-WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) { return commandForButton(hwnd, hit); }
+WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) {
+    return commandForButton(hwnd, hit);
+}
 
 } // namespace fundara::platform

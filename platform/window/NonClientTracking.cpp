@@ -42,12 +42,13 @@ void place(HWND hwnd, const RECT& rect, bool moving) {
     SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), flags);
 }
 
-bool isMouseMessage(UINT message) { return message == WM_MOUSEMOVE || message == WM_LBUTTONUP; }
+bool isMouseMessage(UINT message) {
+    return message == WM_MOUSEMOVE || message == WM_LBUTTONUP;
+}
 
 // Runs a nested loop until the left button comes up over the captured window; other messages are
 // dispatched as usual. Answers false when the loop was cancelled (Escape, capture lost, quit).
-template <typename OnMouse>
-bool followMouse(HWND hwnd, OnMouse onMouse) {
+template <typename OnMouse> bool followMouse(HWND hwnd, OnMouse onMouse) {
     SetCapture(hwnd);
     MSG msg;
     bool completed = false;
@@ -79,11 +80,11 @@ bool onButton(HWND hwnd, LRESULT hit, POINT screen) {
     if (!window)
         return false;
     const POINT origin = WindowOriginOnScreen(*window);
-    const FrameLayout layout = ComputeFrameLayout({window->window.Width(), window->window.Height()}, window->style,
-                                                  window->exStyle);
+    const FrameLayout layout = WindowFrameLayout(*window);
     const RECT button = CaptionButtonRect(layout, hit);
     const POINT local{screen.x - origin.x, screen.y - origin.y};
-    return local.x >= button.left && local.x < button.right && local.y >= button.top && local.y < button.bottom;
+    return local.x >= button.left && local.x < button.right && local.y >= button.top &&
+           local.y < button.bottom;
 }
 
 // The frame painter draws a held caption button pressed while the mouse stays on it.

@@ -36,6 +36,7 @@ const char* layout = R"(object Menus: TMenuForm
   ClientWidth = 200
   ClientHeight = 100
   object menu: TPopupMenu
+    AutoHotkeys = maManual
     object open: TMenuItem
       Caption = '&Open'
       ShortCut = 16463
