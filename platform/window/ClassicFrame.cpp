@@ -12,9 +12,9 @@
 #include "platform/paint/PaintApi.h"
 #include "platform/window/FrameGeometry.h"
 #include "platform/window/Internals.h"
+#include "platform/window/WindowSystem.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowApi.h"
-#include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 
@@ -22,13 +22,9 @@ namespace fundara::platform {
 
 namespace {
 
-bool empty(const RECT& r) {
-    return r.right <= r.left || r.bottom <= r.top;
-}
+bool empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-RECT inflated(const RECT& r, LONG by) {
-    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
-}
+RECT inflated(const RECT& r, LONG by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 // The client area with its scroll bars: what a client edge surrounds.
 RECT clientWithScrollBars(const FrameLayout& layout) {
@@ -116,8 +112,7 @@ void paintScrollBar(HDC dc, const RECT& bar, bool vertical) {
         return;
     FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
     const LONG size = vertical ? bar.right - bar.left : bar.bottom - bar.top;
-    RECT first = vertical ? RECT{bar.left, bar.top, bar.right, bar.top + size}
-                          : RECT{bar.left, bar.top, bar.left + size, bar.bottom};
+    RECT first = vertical ? RECT{bar.left, bar.top, bar.right, bar.top + size} : RECT{bar.left, bar.top, bar.left + size, bar.bottom};
     RECT last = vertical ? RECT{bar.left, bar.bottom - size, bar.right, bar.bottom}
                          : RECT{bar.right - size, bar.top, bar.right, bar.bottom};
     DrawFrameControl(dc, &first, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);

@@ -58,8 +58,7 @@ void link(Window& window) {
         ResizeSurface(window);
         RestackOnHost();
     } else {
-        SiblingsOf(window).push_back(
-            window.handle); // children start at the bottom: creation order is tab order
+        SiblingsOf(window).push_back(window.handle); // children start at the bottom: creation order is tab order
     }
 }
 
@@ -67,10 +66,8 @@ void clampToTrackSize(HWND hwnd, CREATESTRUCT& cs) {
     if (!WantsMinMaxInfo(cs.style))
         return;
     const MINMAXINFO info = QueryMinMaxInfo(hwnd);
-    cs.cx = std::clamp(cs.cx, int(info.ptMinTrackSize.x),
-                       int(std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)));
-    cs.cy = std::clamp(cs.cy, int(info.ptMinTrackSize.y),
-                       int(std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y)));
+    cs.cx = std::clamp(cs.cx, int(info.ptMinTrackSize.x), int(std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)));
+    cs.cy = std::clamp(cs.cy, int(info.ptMinTrackSize.y), int(std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y)));
 }
 
 void notifyParents(HWND hwnd, UINT event) {
@@ -107,17 +104,14 @@ void showAsCreated(HWND hwnd, DWORD style) {
 } // namespace
 
 HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parentOrOwner, HMENU menuOrId, HINSTANCE instance,
-                    void* param) {
+                    int width, int height, HWND parentOrOwner, HMENU menuOrId, HINSTANCE instance, void* param) {
     const WindowClass* windowClass = FindWindowClass(className);
     const bool child = (style & WS_CHILD) != 0;
     if (!windowClass || (child && !IsWindow(parentOrOwner)))
         return nullptr;
-    CREATESTRUCT cs{param, instance, menuOrId, parentOrOwner, height,    width,
-                    y,     x,        style,    windowName,    className, exStyle};
+    CREATESTRUCT cs{param, instance, menuOrId, parentOrOwner, height, width, y, x, style, windowName, className, exStyle};
     applyDefaults(cs);
-    const HWND hwnd =
-        allocate(*windowClass, cs, child ? parentOrOwner : nullptr, child ? nullptr : RootOf(parentOrOwner));
+    const HWND hwnd = allocate(*windowClass, cs, child ? parentOrOwner : nullptr, child ? nullptr : RootOf(parentOrOwner));
 
     CBT_CREATEWND cbt{&cs, child ? HWND_BOTTOM : HWND_TOP};
     if (CallCbtHooks(HCBT_CREATEWND, WPARAM(hwnd), LPARAM(&cbt)) != 0) {
@@ -144,8 +138,6 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
     return IsWindow(hwnd) ? hwnd : nullptr;
 }
 
-void NotifyParentsOf(HWND hwnd, UINT event) {
-    notifyParents(hwnd, event);
-}
+void NotifyParentsOf(HWND hwnd, UINT event) { notifyParents(hwnd, event); }
 
 } // namespace fundara::platform

@@ -67,8 +67,7 @@ void forget(HWND hwnd) {
     posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
                  posted.end());
     auto& input = System().queue.input;
-    input.erase(std::remove_if(input.begin(), input.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
-                input.end());
+    input.erase(std::remove_if(input.begin(), input.end(), [&](const MSG& m) { return m.hwnd == hwnd; }), input.end());
 }
 
 // WM_NCDESTROY reaches the children before their parent; then the handles go stale.

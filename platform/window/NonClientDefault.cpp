@@ -11,9 +11,7 @@ namespace fundara::platform {
 
 namespace {
 
-POINT pointOf(LPARAM lParam) {
-    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
+POINT pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 WPARAM commandForButton(HWND hwnd, LRESULT hit) {
     if (hit == HTCLOSE)
@@ -24,9 +22,7 @@ WPARAM commandForButton(HWND hwnd, LRESULT hit) {
 }
 
 // Sizing borders map onto the sizing command's edge codes 1..8 in the order HTLEFT..HTBOTTOMRIGHT.
-bool isSizingBorder(LRESULT hit) {
-    return hit >= HTLEFT && hit <= HTBOTTOMRIGHT;
-}
+bool isSizingBorder(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
 
 // Alt pressed and released with no other key between selects the menu bar.
 HWND altAloneFor = nullptr;
@@ -40,8 +36,7 @@ FrameLayout WindowFrameLayout(const Window& window) {
 
 LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const Window* window = FindWindowObject(hwnd);
-    RECT* rect =
-        wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     if (!window || !rect)
         return 0;
     if (IsMinimized(*window)) {
@@ -51,8 +46,7 @@ LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const RECT client = ComputeFrameLayout({rect->Width(), rect->Height()}, window->style, window->exStyle,
                                            window->menu != nullptr)
                             .client;
-    *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right,
-             rect->top + client.bottom};
+    *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right, rect->top + client.bottom};
     return 0;
 }
 
@@ -167,8 +161,6 @@ LRESULT DefaultSysChar(HWND hwnd, WPARAM character) {
     return 0;
 }
 
-WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) {
-    return commandForButton(hwnd, hit);
-}
+WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) { return commandForButton(hwnd, hit); }
 
 } // namespace fundara::platform

@@ -42,13 +42,12 @@ void place(HWND hwnd, const RECT& rect, bool moving) {
     SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), flags);
 }
 
-bool isMouseMessage(UINT message) {
-    return message == WM_MOUSEMOVE || message == WM_LBUTTONUP;
-}
+bool isMouseMessage(UINT message) { return message == WM_MOUSEMOVE || message == WM_LBUTTONUP; }
 
 // Runs a nested loop until the left button comes up over the captured window; other messages are
 // dispatched as usual. Answers false when the loop was cancelled (Escape, capture lost, quit).
-template <typename OnMouse> bool followMouse(HWND hwnd, OnMouse onMouse) {
+template <typename OnMouse>
+bool followMouse(HWND hwnd, OnMouse onMouse) {
     SetCapture(hwnd);
     MSG msg;
     bool completed = false;
@@ -83,8 +82,7 @@ bool onButton(HWND hwnd, LRESULT hit, POINT screen) {
     const FrameLayout layout = WindowFrameLayout(*window);
     const RECT button = CaptionButtonRect(layout, hit);
     const POINT local{screen.x - origin.x, screen.y - origin.y};
-    return local.x >= button.left && local.x < button.right && local.y >= button.top &&
-           local.y < button.bottom;
+    return local.x >= button.left && local.x < button.right && local.y >= button.top && local.y < button.bottom;
 }
 
 // The frame painter draws a held caption button pressed while the mouse stays on it.

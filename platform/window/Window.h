@@ -58,7 +58,7 @@ struct Window {
     Bitmap surface; // top-level windows only: what the window and its children paint into
     bool surfaceChanged = false;
 
-    bool frameActive = false;         // the title bar's look, as the last WM_NCACTIVATE asked
+    bool frameActive = false; // the title bar's look, as the last WM_NCACTIVATE asked
     LRESULT pressedCaptionButton = 0; // HTCLOSE, HTMINBUTTON or HTMAXBUTTON while held down
     bool destroying = false;
     std::unique_ptr<ClassState> classState;
