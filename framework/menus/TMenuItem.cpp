@@ -142,6 +142,11 @@ void TMenuItem::SetShortCut(int Value) {
     Changed();
 }
 
+void TMenuItem::SetAutoHotkeys(TMenuAutoFlag Value) {
+    autoHotkeys_ = Value;
+    Changed();
+}
+
 void TMenuItem::SetImageIndex(int Value) {
     imageIndex_ = Value;
     Changed();

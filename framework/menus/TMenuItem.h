@@ -70,7 +70,7 @@ public:
     std::vector<uint8_t> BitmapData() const;
     void SetBitmapData(const std::vector<uint8_t>& Value);
     TMenuAutoFlag AutoHotkeys() const { return autoHotkeys_; }
-    void SetAutoHotkeys(TMenuAutoFlag Value) { autoHotkeys_ = Value; }
+    void SetAutoHotkeys(TMenuAutoFlag Value);
     platform::UINT Command() const { return command_; }
     bool IsLine() const { return caption_ == "-"; }
 

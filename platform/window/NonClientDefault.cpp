@@ -83,6 +83,8 @@ LRESULT DefaultNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam) {
         return 0;
     if (LRESULT(hit) == HTSYSMENU)
         SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+    else if (LRESULT(hit) == HTMENU) // the second press of a quick pair opens the menu as the first did
+        TrackMenuBarAt(hwnd, pointOf(lParam));
     else if (LRESULT(hit) == HTCAPTION && (window->style & WS_MAXIMIZEBOX))
         SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) || IsIconic(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     return 0;
