@@ -250,7 +250,7 @@ TEST_F(MainMenuTest, AShortcutTypedInAnEditClicksTheItemInsteadOfTyping) {
         {"F5 (no modifier)", {}, VK_F5, {"refreshItem"}, ""},
         {"Ctrl+S of a disabled item", {VK_CONTROL}, 'S', {}, ""},
         {"Shift+W, no item's", {VK_SHIFT}, 'W', {}, "W"},
-        {"Q alone", {}, 'Q', {}, "q"},
+        {"F alone: a bar accelerator needs Alt", {}, 'F', {}, "f"},
     };
     for (const Row& row : rows) {
         clicks.clear();
