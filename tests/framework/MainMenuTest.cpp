@@ -38,7 +38,7 @@ FUNDARA_DEFINE_CLASS(TMainMenuForm, [] {
         .Build();
 })
 
-// ShortCut 16463 is Ctrl+O, 16467 Ctrl+S, 8273 Shift+Q, 116 F5.
+// ShortCut 16463 is Ctrl+O, 16467 Ctrl+S, 16468 Ctrl+T, 8273 Shift+Q, 116 F5.
 const char* layout = R"(object Shown: TMainMenuForm
   BorderStyle = bsSingle
   ClientWidth = 300
@@ -80,6 +80,15 @@ const char* layout = R"(object Shown: TMainMenuForm
         Caption = '&Refresh'
         ShortCut = 116
         OnClick = Clicked
+      end
+      object moreMenu: TMenuItem
+        Caption = '&More'
+        Enabled = False
+        object sortItem: TMenuItem
+          Caption = 'Sort'
+          ShortCut = 16468
+          OnClick = Clicked
+        end
       end
     end
     object helpItem: TMenuItem
@@ -249,6 +258,7 @@ TEST_F(MainMenuTest, AShortcutTypedInAnEditClicksTheItemInsteadOfTyping) {
         {"Ctrl+O", {VK_CONTROL}, 'O', {"openItem"}, ""},
         {"F5 (no modifier)", {}, VK_F5, {"refreshItem"}, ""},
         {"Ctrl+S of a disabled item", {VK_CONTROL}, 'S', {}, ""},
+        {"Ctrl+T of an item in a disabled submenu", {VK_CONTROL}, 'T', {}, ""},
         {"Shift+W, no item's", {VK_SHIFT}, 'W', {}, "W"},
         {"F alone: a bar accelerator needs Alt", {}, 'F', {}, "f"},
     };
