@@ -16,7 +16,6 @@ public:
 
     // The platform menu the form shows; made on first use.
     platform::HMENU Handle();
-    bool HandleAllocated() const { return handle_ != nullptr; }
     // Forgets the platform menu (its window destroys it, or it is taken off and destroyed here).
     void DestroyHandle();
     // The form whose bar shows this menu; set by the form.
