@@ -11,6 +11,8 @@
 #include "framework/forms/TApplicationEvents.h"
 #include "framework/forms/TCustomForm.h"
 #include "framework/forms/TTimer.h"
+#include "framework/graphics/TImageList.h"
+#include "framework/menus/TMainMenu.h"
 #include "framework/menus/TPopupMenu.h"
 
 namespace fundara::framework {
@@ -21,7 +23,8 @@ void RegisterFrameworkClasses() {
           &TImage::StaticClass(), &TShape::StaticClass(), &TEdit::StaticClass(), &TButton::StaticClass(),
           &TBitBtn::StaticClass(), &TCheckBox::StaticClass(), &TRadioButton::StaticClass(),
           &TSpeedButton::StaticClass(), &TTimer::StaticClass(), &TApplicationEvents::StaticClass(),
-          &TMenuItem::StaticClass(), &TPopupMenu::StaticClass()})
+          &TMenuItem::StaticClass(), &TPopupMenu::StaticClass(), &TMainMenu::StaticClass(),
+          &TImageList::StaticClass()})
         TClassRegistry::Instance().Register(*type);
 }
 

@@ -611,12 +611,17 @@ void TWinControl::SyncBoundsFromWindow() {
     Realign();
 }
 
-// Key-downs first reach the focused control as CN_KEYDOWN from the application's loop; a
+// Key-downs first reach the focused control as CN_KEYDOWN from the application's loop; a key that
+// is the shortcut of an item of its form's menus clicks the item and goes no further; a
 // navigation key the control does not take is offered to its form as a dialog key.
 bool TWinControl::HandleKeyboard(TMessage& Message) {
     switch (Message.Msg) {
     case CN_KEYDOWN: {
         const WORD key = WORD(Message.WParam);
+        if (TCustomForm* form = ParentForm(); form && form->IsShortCut(key, CurrentShiftState())) {
+            Message.Result = 1;
+            return true;
+        }
         if (WantsKey(key))
             return true;
         if (TCustomForm* form = ParentForm())

@@ -4,6 +4,8 @@
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TApplication.h"
 #include "framework/forms/TScreen.h"
+#include "framework/menus/TMainMenu.h"
+#include "framework/menus/TPopupMenu.h"
 #include "platform/Windowing.h"
 #include "platform/window/FrameGeometry.h"
 
@@ -57,6 +59,7 @@ FUNDARA_DEFINE_CLASS(TCustomForm, [] {
         .Enumeration("WindowState", windowStateInfo, &TCustomForm::WindowState, &TCustomForm::SetWindowState)
         .Object("Constraints", "TSizeConstraints", &TCustomForm::Constraints)
         .Object("Icon", "TIcon", &TCustomForm::Icon)
+        .Component<TMainMenu>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
         .Event("OnCreate", &TCustomForm::OnCreate)
         .Event("OnShow", &TCustomForm::OnShow)
         .Event("OnHide", &TCustomForm::OnHide)
@@ -176,6 +179,8 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 void TCustomForm::CreateWindowHandle() {
     TWinControl::CreateWindowHandle();
     SendIcons();
+    if (menu_)
+        ShowMenuOnBar();
 }
 
 // The small icon is a copy of the form's icon at the caption's size.
@@ -203,7 +208,7 @@ SIZE TCustomForm::FrameExtra() const {
     TCreateParams params;
     const_cast<TCustomForm*>(this)->CreateParams(params);
     const SIZE probe{400, 300};
-    const FrameLayout layout = ComputeFrameLayout(probe, params.Style, params.ExStyle);
+    const FrameLayout layout = ComputeFrameLayout(probe, params.Style, params.ExStyle, menu_ != nullptr);
     return {probe.cx - layout.client.Width(), probe.cy - layout.client.Height()};
 }
 
@@ -356,8 +361,67 @@ void TCustomForm::Activated(bool active) {
         OnDeactivate(this);
 }
 
+void TCustomForm::SetMenu(TMainMenu* Value) {
+    if (Value == menu_)
+        return;
+    if (menu_) {
+        menu_->RemoveFreeNotification(this);
+        menu_->DestroyHandle();
+        menu_->SetWindow(nullptr);
+    }
+    menu_ = Value;
+    if (menu_)
+        menu_->FreeNotification(this);
+    if (HandleAllocated())
+        ShowMenuOnBar();
+}
+
+void TCustomForm::ShowMenuOnBar() {
+    if (menu_)
+        menu_->SetWindow(Handle());
+    platform::SetMenu(Handle(), menu_ ? menu_->Handle() : nullptr);
+}
+
+// The window would destroy the platform menu with itself; the menu makes its own again.
+void TCustomForm::DestroyWnd() {
+    if (menu_)
+        menu_->DestroyHandle();
+    TWinControl::DestroyWnd();
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TWinControl::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == menu_)
+        menu_ = nullptr;
+}
+
+bool TCustomForm::IsShortCut(WORD Key, TShiftState Shift) {
+    if (menu_ && menu_->IsShortCut(Key, Shift))
+        return true;
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* popup = dynamic_cast<TPopupMenu*>(Components(i)); popup && popup->IsShortCut(Key, Shift))
+            return true;
+    return false;
+}
+
+// The menu bar posts the chosen command with no control as sender.
+bool TCustomForm::MenuCommand(TMessage& Message) {
+    if (Message.LParam != 0 || !menu_)
+        return false;
+    TMenuItem* item = menu_->Items()->FindCommand(UINT(Message.WParam & 0xFFFF));
+    if (!item)
+        return false;
+    item->Click();
+    return true;
+}
+
 bool TCustomForm::HandleMessage(TMessage& Message) {
     switch (Message.Msg) {
+    case WM_COMMAND:
+        return MenuCommand(Message) || TWinControl::HandleMessage(Message);
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+        return TMenu::DispatchOwnerDraw(Message) || TWinControl::HandleMessage(Message);
     case WM_ACTIVATE:
         DefaultHandler(Message);
         if ((Message.WParam & 0xFFFF) != 0) {

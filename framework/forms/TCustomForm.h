@@ -7,6 +7,8 @@
 
 namespace fundara::framework {
 
+class TMainMenu;
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
@@ -51,6 +53,13 @@ public:
     // The window's icon, big and small; while it is empty the window reports the application's.
     TIcon* Icon() { return &icon_; }
 
+    // The menu on the form's menu bar; null for none. The form does not own it.
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* Value);
+    // Clicks the item of the form's menus (its main menu, then the popup menus it owns) whose
+    // shortcut the key makes with the modifiers; answers whether one was clicked.
+    virtual bool IsShortCut(platform::WORD Key, TShiftState Shift);
+
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* Control);
     // Called as a control inside the form receives the focus: the controls it leaves get their
@@ -88,10 +97,14 @@ protected:
     void CreateWindowHandle() override;
     bool HandleMessage(TMessage& Message) override;
     void Loaded() override;
+    void DestroyWnd() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void SendIcons();
     platform::LRESULT IconFor(platform::WPARAM kind);
+    void ShowMenuOnBar();
+    bool MenuCommand(TMessage& Message);
     platform::SIZE FrameExtra() const;
     void FocusActiveControl();
     bool DialogKey(TMessage& Message);
@@ -116,6 +129,7 @@ private:
     TWinControl* focusedControl_ = nullptr;
     TIcon icon_;
     TIcon smallIcon_;
+    TMainMenu* menu_ = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -7,14 +7,14 @@ namespace fundara::framework {
 using namespace platform;
 
 FUNDARA_DEFINE_CLASS(TPopupMenu, [] {
-    return TClassBuilder<TPopupMenu>("TPopupMenu", &TComponent::StaticClass())
+    return TClassBuilder<TPopupMenu>("TPopupMenu", &TMenu::StaticClass())
         .Creatable()
         .Event("OnPopup", &TPopupMenu::OnPopup)
         .Build();
 })
 
 TPopupMenu::TPopupMenu(TComponent* AOwner)
-    : TComponent(AOwner), items_(nullptr), window_([](TMessage&) { return false; }) {}
+    : TMenu(AOwner), window_([](TMessage& Message) { return TMenu::DispatchOwnerDraw(Message); }) {}
 
 // The platform menu lives only while shown, so it always reflects the items as they are now
 // (OnPopup may still change them). The item is clicked after the menu is gone.
@@ -22,13 +22,14 @@ void TPopupMenu::Popup(int X, int Y) {
     if (OnPopup)
         OnPopup(this);
     handle_ = CreatePopupMenu();
-    for (int i = 0; i < items_.Count(); ++i)
-        items_.Items(i)->AppendTo(handle_);
+    Items()->RethinkHotkeys();
+    for (int i = 0; i < Items()->Count(); ++i)
+        Items()->Items(i)->AppendTo(handle_, Items()->Items(i)->DrawnByOwner());
     const UINT command = UINT(TrackPopupMenu(handle_, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, X, Y, 0,
                                              window_.Handle(), nullptr));
     DestroyMenu(handle_);
     handle_ = nullptr;
-    if (TMenuItem* chosen = command ? items_.FindCommand(command) : nullptr)
+    if (TMenuItem* chosen = command ? Items()->FindCommand(command) : nullptr)
         chosen->Click();
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "framework/controls/TUtilityWindow.h"
-#include "framework/menus/TMenuItem.h"
+#include "framework/menus/TMenu.h"
 
 namespace fundara::framework {
 
-// A menu shown at a point on demand. Its items hang below Items; Popup builds a platform menu
-// from them, runs it, and clicks the item chosen. The menu's messages go to a hidden window of
-// its own, so that it works without a form.
-class TPopupMenu : public TComponent {
+// A menu shown at a point on demand. Popup builds a platform menu from the items, runs it, and
+// clicks the item chosen. The menu's messages go to a hidden window of its own, so that it works
+// without a form.
+class TPopupMenu : public TMenu {
     FUNDARA_CLASS()
 public:
     explicit TPopupMenu(TComponent* AOwner);
 
-    TMenuItem* Items() { return &items_; }
     // The platform menu while it is shown, null otherwise.
     platform::HMENU Handle() const { return handle_; }
     platform::HWND WindowHandle() const { return window_.Handle(); }
@@ -24,7 +23,6 @@ public:
     TNotifyEvent OnPopup;
 
 private:
-    TMenuItem items_;
     TUtilityWindow window_;
     platform::HMENU handle_ = nullptr;
 };

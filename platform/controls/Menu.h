@@ -99,6 +99,12 @@ UINT GetMenuItemID(HMENU menu, int position);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuString(HMENU menu, UINT item, char* buffer, int size, UINT flags);
 
+// A menu bar is used with the mouse (a press on an item opens its drop-down, moving onto another
+// item while one is open opens that one), or from the keyboard (F10 or Alt alone select the bar,
+// Alt and a letter open the item the letter is underlined in, Left and Right move along the bar).
+// The window hears WM_INITMENU and, for each drop-down, what TrackPopupMenu tells; the chosen
+// command is posted to it as WM_COMMAND.
+
 // Shows the menu at (x, y) on the screen and runs until an item is chosen or the menu is
 // cancelled (Escape, a click elsewhere, Alt). The owner hears WM_ENTERMENULOOP,
 // WM_INITMENUPOPUP, WM_MENUSELECT, WM_MEASUREITEM and WM_DRAWITEM for owner-drawn items, and
@@ -106,8 +112,17 @@ int GetMenuString(HMENU menu, UINT item, char* buffer, int size, UINT flags);
 // is posted to the owner as WM_COMMAND and the answer is nonzero when something was chosen.
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
 
-// The screen rectangle of an item of a menu that is showing now; FALSE when it is not shown.
+// The screen rectangle of an item of a menu that is showing now, or of an item on the menu bar of
+// `hwnd`; FALSE when it is not shown.
 BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, RECT* rect);
+
+// The menu on a top-level window's menu bar. The window owns it from then on and destroys it with
+// itself; SetMenu with null takes it off again (the caller owns it then). The bar is a row of the
+// non-client area, so the client area changes size.
+BOOL SetMenu(HWND hwnd, HMENU menu);
+HMENU GetMenu(HWND hwnd);
+// Shows the bar again after its items changed.
+BOOL DrawMenuBar(HWND hwnd);
 
 // The window's system menu (Restore, Move, Size, Minimize, Maximize, Close), made on first use;
 // `revert` puts back the default one and answers null.

@@ -4,6 +4,7 @@
 #include "platform/controls/MenuData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace fundara::platform {
@@ -66,7 +67,9 @@ void applyInfo(MenuItem& item, const MENUITEMINFO& info) {
         item.submenu = info.hSubMenu;
     if (info.fMask & MIIM_DATA)
         item.data = info.dwItemData;
-    if ((info.fMask & (MIIM_STRING | MIIM_TYPE)) && !(item.type & (MFT_SEPARATOR | MFT_OWNERDRAW)))
+    // An owner-drawn entry keeps a text given with MIIM_STRING, for its mnemonic.
+    if ((info.fMask & MIIM_STRING) ||
+        ((info.fMask & MIIM_TYPE) && !(item.type & (MFT_SEPARATOR | MFT_OWNERDRAW))))
         item.text = info.dwTypeData ? info.dwTypeData : "";
 }
 

@@ -9,10 +9,10 @@
 #include "platform/input/InputApi.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/message/MessageApi.h"
+#include "platform/text/Mnemonics.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace fundara::platform {
@@ -23,7 +23,7 @@ constexpr int submenuOverlap = 3;
 
 class MenuTracker {
 public:
-    MenuTracker(UINT flags, HWND owner) : flags_(flags), owner_(owner) {}
+    MenuTracker(UINT flags, HWND owner, MenuBarLink* bar) : flags_(flags), owner_(owner), bar_(bar) {}
 
     UINT Run(HMENU menu, POINT at);
 
@@ -39,12 +39,15 @@ private:
     void Key(WPARAM key);
     void Step(int direction);
     void Mnemonic(char32_t character);
+    void MoveAlongBar(int direction);
+    bool SwitchToBarItemAt(POINT screen);
     const MenuItem* ItemOf(size_t depth, int index) const;
     int DepthAt(POINT screen) const;
     void Notify(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     UINT flags_;
     HWND owner_;
+    MenuBarLink* bar_;
     std::vector<HWND> popups_;
     UINT chosen_ = 0;
     bool done_ = false;
@@ -69,12 +72,6 @@ bool isMouse(UINT message) {
 }
 bool isKey(UINT message) {
     return message >= WM_KEYFIRST && message <= WM_KEYLAST;
-}
-
-bool underlines(const std::string& text, char32_t character) {
-    const size_t at = text.find('&');
-    return at != std::string::npos && at + 1 < text.size() && character < 0x80 &&
-           std::tolower(static_cast<unsigned char>(text[at + 1])) == std::tolower(int(character));
 }
 
 const MenuItem* MenuTracker::ItemOf(size_t depth, int index) const {
@@ -147,8 +144,10 @@ int MenuTracker::DepthAt(POINT screen) const {
 
 void MenuTracker::Hover(POINT screen) {
     const int depth = DepthAt(screen);
-    if (depth < 0)
+    if (depth < 0) {
+        SwitchToBarItemAt(screen);
         return;
+    }
     const int index = MenuItemAt(popups_[size_t(depth)], screen);
     SelectMenuItem(popups_[size_t(depth)], index);
     const MenuItem* item = ItemOf(size_t(depth), index);
@@ -158,9 +157,9 @@ void MenuTracker::Hover(POINT screen) {
         CloseAbove(size_t(depth));
 }
 
-// A press away from every popup cancels the menu.
+// A press away from every popup cancels the menu, unless it opens another item of the menu bar.
 void MenuTracker::Press(POINT screen) {
-    if (DepthAt(screen) < 0)
+    if (DepthAt(screen) < 0 && !SwitchToBarItemAt(screen))
         done_ = true;
     else
         Hover(screen);
@@ -198,11 +197,16 @@ void MenuTracker::Key(WPARAM key) {
         Step(-1);
         break;
     case VK_RIGHT:
-        OpenSubmenuOf(depth, selected, true);
+        if (const MenuItem* item = ItemOf(depth, selected); item && item->submenu)
+            OpenSubmenuOf(depth, selected, true);
+        else
+            MoveAlongBar(+1);
         break;
     case VK_LEFT:
         if (depth > 0)
             CloseAbove(depth - 1);
+        else
+            MoveAlongBar(-1);
         break;
     case VK_ESCAPE:
         if (depth > 0)
@@ -223,7 +227,7 @@ void MenuTracker::Mnemonic(char32_t character) {
     const size_t depth = popups_.size() - 1;
     std::vector<int> matches;
     for (int index = 0; const MenuItem* item = ItemOf(depth, index); ++index)
-        if (!item->IsSeparator() && underlines(item->text, character))
+        if (!item->IsSeparator() && UnderlinesCharacter(item->text, character))
             matches.push_back(index);
     if (matches.size() == 1) {
         SelectMenuItem(popups_.back(), matches[0]);
@@ -233,6 +237,31 @@ void MenuTracker::Mnemonic(char32_t character) {
         const auto next = std::upper_bound(matches.begin(), matches.end(), selected);
         SelectMenuItem(popups_.back(), next == matches.end() ? matches.front() : *next);
     }
+}
+
+// A drop-down of a menu bar gives way to the next item along the bar.
+void MenuTracker::MoveAlongBar(int direction) {
+    if (!bar_ || bar_->items.empty())
+        return;
+    const int count = int(bar_->items.size());
+    bar_->next = (bar_->index + direction + count) % count;
+    bar_->byKeyboard = true;
+    done_ = true;
+}
+
+bool MenuTracker::SwitchToBarItemAt(POINT screen) {
+    if (!bar_)
+        return false;
+    for (size_t i = 0; i < bar_->items.size(); ++i) {
+        const RECT& r = bar_->items[i];
+        if (int(i) != bar_->index && screen.x >= r.left && screen.x < r.right && screen.y >= r.top &&
+            screen.y < r.bottom) {
+            bar_->next = int(i);
+            done_ = true;
+            return true;
+        }
+    }
+    return false;
 }
 
 void MenuTracker::Handle(const MSG& msg) {
@@ -272,6 +301,8 @@ UINT MenuTracker::Run(HMENU menu, POINT at) {
     Open(menu, at, true);
     if (popups_.empty())
         return 0;
+    if (bar_ && bar_->selectFirst)
+        Step(+1);
     SetCapture(popups_.front());
     MSG msg;
     while (!done_ && GetCapture() == popups_.front()) {
@@ -303,10 +334,10 @@ UINT MenuTracker::Run(HMENU menu, POINT at) {
 
 } // namespace
 
-UINT RunPopupMenu(HMENU menu, UINT flags, POINT at, HWND owner) {
+UINT RunPopupMenu(HMENU menu, UINT flags, POINT at, HWND owner, MenuBarLink* bar) {
     if (!FindMenu(menu) || !IsWindow(owner))
         return 0;
-    MenuTracker tracker(flags, owner);
+    MenuTracker tracker(flags, owner, bar);
     return tracker.Run(menu, at);
 }
 

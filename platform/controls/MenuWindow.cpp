@@ -78,10 +78,10 @@ SIZE measureOwnerDrawn(const MenuWindowState& state, const MenuItem& item) {
 }
 
 SIZE measureItem(HDC dc, const MenuWindowState& state, const MenuItem& item) {
-    if (item.IsSeparator())
-        return {0, separatorHeight};
     if (item.IsOwnerDrawn())
         return measureOwnerDrawn(state, item);
+    if (item.IsSeparator())
+        return {0, separatorHeight};
     const auto [label, shortcut] = labelAndShortcut(item.text);
     const SIZE text = textExtent(dc, label);
     const LONG shortcutWidth = shortcut.empty() ? 0 : shortcutGap + textExtent(dc, shortcut).cx;
@@ -126,8 +126,9 @@ void askOwnerToDraw(const MenuWindowState& state, const MenuItem& item, HDC dc, 
     SendMessage(state.owner, WM_DRAWITEM, 0, LPARAM(&draw));
 }
 
-void drawCheck(HDC dc, RECT row) {
-    const int x = row.left + 6, y = row.top + row.Height() / 2;
+} // namespace
+
+void DrawMenuCheck(HDC dc, int x, int y) {
     const RECT strokes[]{{x, y, x + 2, y + 3},
                          {x + 1, y + 1, x + 3, y + 4},
                          {x + 3, y - 1, x + 5, y + 3},
@@ -138,6 +139,8 @@ void drawCheck(HDC dc, RECT row) {
         FillRect(dc, &stroke, brush);
     DeleteObject(brush);
 }
+
+namespace {
 
 void drawArrow(HDC dc, RECT row) {
     const int x = row.right - 12, y = row.top + row.Height() / 2;
@@ -155,7 +158,7 @@ void drawTextItem(HDC dc, const MenuItem& item, RECT row, bool selected) {
                                  : selected        ? COLOR_HIGHLIGHTTEXT
                                                    : COLOR_MENUTEXT));
     if (item.state & MFS_CHECKED)
-        drawCheck(dc, row);
+        DrawMenuCheck(dc, row.left + 6, row.top + row.Height() / 2);
     const auto [label, shortcut] = labelAndShortcut(item.text);
     RECT area{row.left + gutter, row.top, row.right - arrowRoom, row.bottom};
     DrawText(dc, label.c_str(), -1, &area, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
@@ -165,8 +168,15 @@ void drawTextItem(HDC dc, const MenuItem& item, RECT row, bool selected) {
 }
 
 void drawItem(const MenuWindowState& state, const MenuItem& item, HDC dc, RECT row, bool selected) {
-    if (item.IsOwnerDrawn())
-        return askOwnerToDraw(state, item, dc, row, selected);
+    if (item.IsOwnerDrawn()) {
+        askOwnerToDraw(state, item, dc, row, selected);
+        // The submenu arrow is the menu's own, whoever draws the rest.
+        if (item.submenu) {
+            SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+            drawArrow(dc, row);
+        }
+        return;
+    }
     if (!item.IsSeparator())
         return drawTextItem(dc, item, row, selected);
     RECT line{row.left + 1, row.top + separatorHeight / 2, row.right - 1, row.top + separatorHeight / 2 + 2};
@@ -276,7 +286,9 @@ void SelectMenuItem(HWND popup, int index) {
     SendMessage(state->owner, WM_MENUSELECT, MAKEWPARAM(int(idOrIndex), int(flags)), LPARAM(state->menu));
 }
 
-BOOL GetMenuItemRect(HWND, HMENU menu, UINT position, RECT* rect) {
+BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, RECT* rect) {
+    if (MenuBarItemRect(hwnd, menu, position, rect))
+        return TRUE;
     HWND showing = nullptr;
     EnumWindows(
         [&](HWND hwnd, LPARAM) {

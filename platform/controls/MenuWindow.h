@@ -19,4 +19,7 @@ int SelectedMenuItem(HWND popup);
 // Highlights an item (kNoItem for none) and tells the owner with WM_MENUSELECT.
 void SelectMenuItem(HWND popup, int index);
 
+// MenuBar.cpp: the screen rectangle of an item on the menu bar of `hwnd` when `menu` is its menu.
+BOOL MenuBarItemRect(HWND hwnd, HMENU menu, UINT position, RECT* rect);
+
 } // namespace fundara::platform

@@ -42,4 +42,8 @@ struct DRAWITEMSTRUCT {
     ULONG_PTR itemData = 0;
 };
 
+// The check mark of a checked menu entry, in the text colour, its left end at x and centred on y;
+// for owners that draw their entries the way the menus do.
+void DrawMenuCheck(HDC dc, int x, int y);
+
 } // namespace fundara::platform

@@ -45,8 +45,7 @@ POINT belowIcon(HWND hwnd) {
     const Window* window = FindWindowObject(hwnd);
     if (!window)
         return {};
-    const FrameLayout layout =
-        ComputeFrameLayout({window->window.Width(), window->window.Height()}, window->style, window->exStyle);
+    const FrameLayout layout = WindowFrameLayout(*window);
     const POINT origin = WindowOriginOnScreen(*window);
     return {origin.x + layout.systemMenu.left, origin.y + layout.caption.bottom};
 }

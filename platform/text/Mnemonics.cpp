@@ -4,14 +4,18 @@
 
 namespace fundara::platform {
 
-bool UnderlinesCharacter(std::string_view caption, char32_t character) {
-    if (character > 0x7F || !std::isalnum(int(character)))
-        return false;
+char MnemonicOf(std::string_view caption) {
     for (size_t at = caption.find('&'); at != std::string_view::npos && at + 1 < caption.size();
          at = caption.find('&', at + 2))
         if (caption[at + 1] != '&')
-            return std::tolower(static_cast<unsigned char>(caption[at + 1])) == std::tolower(int(character));
-    return false;
+            return caption[at + 1];
+    return 0;
+}
+
+bool UnderlinesCharacter(std::string_view caption, char32_t character) {
+    if (character > 0x7F || !std::isalnum(int(character)))
+        return false;
+    return std::tolower(static_cast<unsigned char>(MnemonicOf(caption))) == std::tolower(int(character));
 }
 
 } // namespace fundara::platform

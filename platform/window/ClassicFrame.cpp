@@ -126,12 +126,13 @@ void PaintClassicFrame(HWND hwnd, bool active) {
     HDC dc = window ? GetWindowDC(hwnd) : nullptr;
     if (!dc)
         return;
-    const FrameLayout layout =
-        ComputeFrameLayout(SIZE{window->window.Width(), window->window.Height()}, window->style, window->exStyle);
+    const FrameLayout layout = WindowFrameLayout(*window);
     ExcludeClipRect(dc, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
     paintBorders(dc, layout, window->style, window->exStyle);
     if (!empty(layout.caption))
         paintCaption(dc, *window, layout, active);
+    if (!empty(layout.menuBar))
+        PaintMenuBar(hwnd, dc, layout.menuBar);
     paintScrollBar(dc, layout.verticalScrollBar, true);
     paintScrollBar(dc, layout.horizontalScrollBar, false);
     ReleaseDC(hwnd, dc);

@@ -38,6 +38,7 @@ HWND allocate(const WindowClass& windowClass, const CREATESTRUCT& cs, HWND paren
     window->parent = parent;
     window->owner = owner;
     window->id = (cs.style & WS_CHILD) ? LONG_PTR(reinterpret_cast<intptr_t>(cs.hMenu)) : 0;
+    window->menu = (cs.style & WS_CHILD) ? nullptr : cs.hMenu;
     const auto hwnd = reinterpret_cast<HWND>(System().windows.Add(std::move(window)));
     FindWindowObject(hwnd)->handle = hwnd;
     return hwnd;

@@ -202,6 +202,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCACTIVATE: return DefaultNcActivate(hwnd, wParam);
     case WM_SYSCOMMAND: return DefaultSysCommand(hwnd, wParam, lParam);
     case WM_SYSKEYDOWN: return DefaultSysKeyDown(hwnd, wParam, lParam);
+    case WM_SYSKEYUP: return DefaultSysKeyUp(hwnd, wParam);
     case WM_SYSCHAR: return DefaultSysChar(hwnd, wParam);
     case WM_GETTEXT: return onGetText(hwnd, wParam, lParam);
     case WM_GETTEXTLENGTH: return onGetTextLength(hwnd);

@@ -56,8 +56,10 @@ void unlink(const Window& window) {
 }
 
 void forget(HWND hwnd) {
-    if (Window* window = FindWindowObject(hwnd))
+    if (Window* window = FindWindowObject(hwnd)) {
         DestroyMenu(window->systemMenu);
+        DestroyMenu(window->menu);
+    }
     KillTimersOf(hwnd);
     ForgetMouseStateOf(hwnd);
     DropFocusFrom(hwnd, false);

@@ -96,7 +96,7 @@ SIZE FrameBorderSize(DWORD style, DWORD exStyle) {
     return {size, size};
 }
 
-FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle) {
+FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle, bool menu) {
     FrameLayout layout;
     layout.window = {0, 0, windowSize.cx, windowSize.cy};
     layout.border = FrameBorderSize(style, exStyle).cx;
@@ -107,6 +107,11 @@ FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle) {
         layout.caption = {inner.left, inner.top, inner.right, bottom};
         inner.top = std::min(inner.bottom, bottom + 1);
         layoutCaptionButtons(layout, style);
+    }
+    if (menu && !(style & WS_CHILD)) {
+        const LONG bottom = std::min(inner.bottom, inner.top + GetSystemMetrics(SM_CYMENU));
+        layout.menuBar = {inner.left, inner.top, inner.right, bottom};
+        inner.top = bottom;
     }
     if (exStyle & WS_EX_CLIENTEDGE)
         inner = inset(inner, GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE));
@@ -128,6 +133,8 @@ LRESULT FrameHitTest(const FrameLayout& layout, DWORD style, POINT p) {
     }
     if (inside(layout.caption, p))
         return captionHit(layout, p);
+    if (inside(layout.menuBar, p))
+        return HTMENU;
     if (inside(layout.verticalScrollBar, p))
         return HTVSCROLL;
     if (inside(layout.horizontalScrollBar, p))
@@ -150,11 +157,11 @@ RECT CaptionButtonRect(const FrameLayout& layout, LRESULT hit) {
 
 // The frame's thickness does not depend on the window's size once the window is larger than its
 // frame, so one generous size measures it.
-BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD exStyle) {
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
     if (!rect)
         return FALSE;
     constexpr LONG probe = 4000;
-    const RECT client = ComputeFrameLayout({probe, probe}, style, exStyle).client;
+    const RECT client = ComputeFrameLayout({probe, probe}, style, exStyle, menu != FALSE).client;
     *rect = {rect->left - client.left, rect->top - client.top, rect->right + (probe - client.right),
              rect->bottom + (probe - client.bottom)};
     return TRUE;

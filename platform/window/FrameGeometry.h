@@ -13,6 +13,7 @@ struct FrameLayout {
     RECT window;  // (0, 0, width, height)
     RECT client;  // in window coordinates
     RECT caption; // the title bar, without the line below it; empty without WS_CAPTION
+    RECT menuBar; // the row of a window's menu below the title bar; empty without a menu
     RECT systemMenu;
     RECT minimizeButton;
     RECT maximizeButton;
@@ -27,7 +28,8 @@ struct FrameLayout {
 
 // The thickness of the outer frame (thick, dialog or thin border).
 SIZE FrameBorderSize(DWORD style, DWORD exStyle);
-FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle);
+// A top-level window with a menu has a menu bar row between its title bar and its client area.
+FrameLayout ComputeFrameLayout(SIZE windowSize, DWORD style, DWORD exStyle, bool menu = false);
 // The HT code of a point in window coordinates.
 LRESULT FrameHitTest(const FrameLayout& layout, DWORD style, POINT windowPoint);
 // The caption button a hit code names, empty for any other code.

@@ -3,6 +3,7 @@
 // Calls between the parts of the windowing layer that are not part of its API; each group names
 // the file that defines it.
 
+#include "platform/window/FrameGeometry.h"
 #include "platform/window/WindowFlags.h"
 #include "platform/window/WindowSystem.h"
 
@@ -80,12 +81,15 @@ void ExposeParentArea(const Window& child, const RECT& windowRect);
 void ResizeSurface(Window& window);
 
 // NonClientDefault.cpp: the default handling of the frame's messages.
+// The frame of the window as it is now: its size, styles and menu bar.
+FrameLayout WindowFrameLayout(const Window& window);
 LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam);
 LRESULT DefaultNcHitTest(HWND hwnd, LPARAM lParam);
 LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam);
 LRESULT DefaultNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam);
 LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam);
 LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam);
+LRESULT DefaultSysKeyUp(HWND hwnd, WPARAM key);
 LRESULT DefaultSysChar(HWND hwnd, WPARAM character);
 LRESULT DefaultNcActivate(HWND hwnd, WPARAM active);
 // The WM_SYSCOMMAND a caption button sends when it is clicked.
@@ -100,5 +104,14 @@ void KillTimersOf(HWND hwnd);
 
 // controls/SystemMenu.cpp: runs the window's system menu below its icon and posts the command chosen.
 void TrackSystemMenu(HWND hwnd);
+
+// controls/MenuBar.cpp: the menu bar of a top-level window.
+// Paints the bar's items into `bar` (window coordinates) of the window's context.
+void PaintMenuBar(HWND hwnd, HDC dc, const RECT& bar);
+// A press on the bar at a screen point opens the drop-down of the item there.
+void TrackMenuBarAt(HWND hwnd, POINT screen);
+// From the keyboard: with no character the bar's first item is selected and the keys move along
+// the bar; with a character the item it underlines opens.
+void TrackMenuBarByKey(HWND hwnd, char32_t character);
 
 } // namespace fundara::platform

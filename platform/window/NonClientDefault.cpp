@@ -1,16 +1,15 @@
+#include "platform/controls/Menu.h"
 #include "platform/input/VirtualKeys.h"
 #include "platform/message/MessageApi.h"
 #include "platform/window/FrameGeometry.h"
 #include "platform/window/Internals.h"
 #include "platform/window/WindowApi.h"
 
+#include <utility>
+
 namespace fundara::platform {
 
 namespace {
-
-FrameLayout layoutOf(const Window& window) {
-    return ComputeFrameLayout({window.window.Width(), window.window.Height()}, window.style, window.exStyle);
-}
 
 POINT pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -25,7 +24,15 @@ WPARAM commandForButton(HWND hwnd, LRESULT hit) {
 // Sizing borders map onto the sizing command's edge codes 1..8 in the order HTLEFT..HTBOTTOMRIGHT.
 bool isSizingBorder(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
 
+// Alt pressed and released with no other key between selects the menu bar.
+HWND altAloneFor = nullptr;
+
 } // namespace
+
+FrameLayout WindowFrameLayout(const Window& window) {
+    return ComputeFrameLayout({window.window.Width(), window.window.Height()}, window.style, window.exStyle,
+                              window.menu != nullptr);
+}
 
 LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const Window* window = FindWindowObject(hwnd);
@@ -36,7 +43,9 @@ LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         *rect = {rect->left, rect->top, rect->left, rect->top};
         return 0;
     }
-    const RECT client = ComputeFrameLayout({rect->Width(), rect->Height()}, window->style, window->exStyle).client;
+    const RECT client = ComputeFrameLayout({rect->Width(), rect->Height()}, window->style, window->exStyle,
+                                           window->menu != nullptr)
+                            .client;
     *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right, rect->top + client.bottom};
     return 0;
 }
@@ -50,7 +59,7 @@ LRESULT DefaultNcHitTest(HWND hwnd, LPARAM lParam) {
     const POINT local{screen.x - origin.x, screen.y - origin.y};
     if (IsMinimized(*window))
         return HTCAPTION;
-    return FrameHitTest(layoutOf(*window), window->style, local);
+    return FrameHitTest(WindowFrameLayout(*window), window->style, local);
 }
 
 LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
@@ -63,6 +72,8 @@ LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
         SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE + WPARAM(code - HTLEFT + 1), lParam);
     else if (code == HTSYSMENU)
         SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + WPARAM(HTSYSMENU), lParam);
+    else if (code == HTMENU)
+        TrackMenuBarAt(hwnd, pointOf(lParam));
     return 0;
 }
 
@@ -72,6 +83,8 @@ LRESULT DefaultNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam) {
         return 0;
     if (LRESULT(hit) == HTSYSMENU)
         SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+    else if (LRESULT(hit) == HTMENU) // the second press of a quick pair opens the menu as the first did
+        TrackMenuBarAt(hwnd, pointOf(lParam));
     else if (LRESULT(hit) == HTCAPTION && (window->style & WS_MAXIMIZEBOX))
         SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) || IsIconic(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
     return 0;
@@ -96,8 +109,13 @@ LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
         RunMoveSizeLoop(hwnd, command, pointOf(lParam));
         break;
     case SC_MOUSEMENU:
-    case SC_KEYMENU:
         TrackSystemMenu(hwnd);
+        break;
+    case SC_KEYMENU:
+        if (lParam == ' ')
+            TrackSystemMenu(hwnd);
+        else
+            TrackMenuBarByKey(hwnd, char32_t(lParam));
         break;
     default:
         break;
@@ -108,8 +126,18 @@ LRESULT DefaultSysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
 LRESULT DefaultSysKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
     const bool alt = (DWORD(lParam) & (1u << 29)) != 0;
     const HWND root = RootOf(hwnd);
+    altAloneFor = key == VK_MENU ? root : nullptr;
     if (key == VK_F4 && alt && !(GetClassLong(root, GCL_STYLE) & CS_NOCLOSE))
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (key == VK_F10)
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    return 0;
+}
+
+LRESULT DefaultSysKeyUp(HWND hwnd, WPARAM key) {
+    const HWND root = RootOf(hwnd);
+    if (key == VK_MENU && std::exchange(altAloneFor, nullptr) == root)
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;
 }
 
@@ -125,11 +153,13 @@ LRESULT DefaultNcActivate(HWND hwnd, WPARAM active) {
     return TRUE;
 }
 
-// Alt+Space opens the system menu of the window's top-level window.
+// Alt+Space opens the system menu of the window's top-level window, Alt and a letter the item of
+// its menu bar that underlines the letter.
 LRESULT DefaultSysChar(HWND hwnd, WPARAM character) {
     const HWND root = RootOf(hwnd);
-    if (character == ' ' && (GetWindowLong(root, GWL_STYLE) & WS_SYSMENU))
-        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    altAloneFor = nullptr;
+    if (character == ' ' ? (GetWindowLong(root, GWL_STYLE) & WS_SYSMENU) != 0 : GetMenu(root) != nullptr)
+        SendMessage(root, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(character));
     return 0;
 }
 

@@ -79,8 +79,7 @@ bool onButton(HWND hwnd, LRESULT hit, POINT screen) {
     if (!window)
         return false;
     const POINT origin = WindowOriginOnScreen(*window);
-    const FrameLayout layout = ComputeFrameLayout({window->window.Width(), window->window.Height()}, window->style,
-                                                  window->exStyle);
+    const FrameLayout layout = WindowFrameLayout(*window);
     const RECT button = CaptionButtonRect(layout, hit);
     const POINT local{screen.x - origin.x, screen.y - origin.y};
     return local.x >= button.left && local.x < button.right && local.y >= button.top && local.y < button.bottom;

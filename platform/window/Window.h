@@ -63,6 +63,8 @@ struct Window {
     bool destroying = false;
     std::unique_ptr<ClassState> classState;
     HMENU systemMenu = nullptr;
+    HMENU menu = nullptr; // top-level windows: the menu on the menu bar
+    int menuBarHot = -1;  // the bar item shown selected while the menu bar is in use
 };
 
 } // namespace fundara::platform

@@ -36,6 +36,7 @@ const char* layout = R"(object Menus: TMenuForm
   ClientWidth = 200
   ClientHeight = 100
   object menu: TPopupMenu
+    AutoHotkeys = maManual
     object open: TMenuItem
       Caption = '&Open'
       ShortCut = 16463
@@ -177,7 +178,7 @@ TEST_F(PopupMenuTest, ItemsFromTheLayoutHangBelowTheirMenuAndItem) {
     EXPECT_EQ(recent->Count(), 1) << "a freed item leaves its parent";
 }
 
-TEST(ShortCutToText, NamesModifiersAndKeys) {
+TEST(ShortCutText, NamesModifiersAndKeysAndReadsThemBack) {
     struct Row {
         TShortCut shortCut;
         const char* text;
@@ -189,8 +190,32 @@ TEST(ShortCutToText, NamesModifiersAndKeys) {
                         {TShortCut('7'), "7"},
                         {TShortCut(scCtrl | VK_RETURN), "Ctrl+Enter"},
                         {0, ""}};
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(ShortCutToText(row.shortCut), row.text) << row.text;
+        EXPECT_EQ(TextToShortCut(row.text), row.shortCut) << row.text;
+    }
+}
+
+TEST(ShortCutText, ReadsAnyCaseAndAnyModifierOrderButNoUnknownKey) {
+    struct Row {
+        const char* text;
+        TShortCut shortCut;
+    };
+    const Row rows[] = {{"ctrl+shift+pgdn", TShortCut(scCtrl | scShift | VK_NEXT)},
+                        {"Alt+f4", TShortCut(scAlt | VK_F4)},
+                        {"Ctrl+", 0},
+                        {"Ctrl+Hyper", 0},
+                        {"Meta+S", 0},
+                        {"F25", 0}};
+    for (const Row& row : rows)
+        EXPECT_EQ(TextToShortCut(row.text), row.shortCut) << row.text;
+}
+
+TEST(ShortCutText, AKeyAndTheModifiersHeldMakeTheShortcut) {
+    EXPECT_EQ(ShortCut('O', {ssCtrl}), TShortCut(scCtrl | 'O'));
+    EXPECT_EQ(ShortCut(VK_F5, {ssShift, ssAlt, ssLeft}), TShortCut(scShift | scAlt | VK_F5))
+        << "buttons do not count";
+    EXPECT_EQ(ShortCut(0x1FF, {}), 0) << "no virtual key is that large";
 }
 
 } // namespace

@@ -304,5 +304,96 @@ TEST_F(Menus, AClickOnTheIconOpensTheSystemMenuAndCloseCloses) {
     EXPECT_FALSE(IsWindow(form));
 }
 
+// A bar of two drop-downs, "&File" (the fixture's menu) and "&View", on the form.
+class MenuBar : public Menus {
+protected:
+    MenuBar() {
+        view = CreatePopupMenu();
+        AppendMenu(view, MF_STRING, Zoom, "&Zoom");
+        bar = CreateMenu();
+        AppendMenu(bar, MF_POPUP, UINT_PTR(menu), "&File");
+        AppendMenu(bar, MF_POPUP, UINT_PTR(view), "&View");
+    }
+    ~MenuBar() override {
+        if (IsWindow(form) && GetMenu(form) == bar)
+            SetMenu(form, nullptr);
+        RemoveMenu(bar, 0, MF_BYPOSITION); // the fixture destroys the File menu itself
+        DestroyMenu(bar);
+    }
+    static constexpr UINT Zoom = 301;
+    HMENU bar = nullptr;
+    HMENU view = nullptr;
+};
+
+TEST_F(MenuBar, TheBarTakesARowFromTheClientAreaAndGivesItBack) {
+    RECT before, with, after;
+    GetClientRect(form, &before);
+    ASSERT_TRUE(SetMenu(form, bar));
+    EXPECT_EQ(GetMenu(form), bar);
+    GetClientRect(form, &with);
+    EXPECT_EQ(before.Height() - with.Height(), GetSystemMetrics(SM_CYMENU));
+    EXPECT_EQ(with.Width(), before.Width());
+    RECT adjusted{0, 0, 100, 100}, plain{0, 0, 100, 100};
+    const DWORD style = DWORD(GetWindowLong(form, GWL_STYLE));
+    AdjustWindowRectEx(&adjusted, style, TRUE, 0);
+    AdjustWindowRectEx(&plain, style, FALSE, 0);
+    EXPECT_EQ(adjusted.Height() - plain.Height(), GetSystemMetrics(SM_CYMENU));
+    ASSERT_TRUE(SetMenu(form, nullptr));
+    GetClientRect(form, &after);
+    EXPECT_EQ(after.Height(), before.Height());
+    EXPECT_TRUE(IsMenu(bar)) << "taken off, the menu is the caller's again";
+
+    const HWND child = Control("BUTTON", "child", 0, {0, 0, 40, 20}, 7);
+    EXPECT_FALSE(SetMenu(child, bar)) << "a child window has no menu bar";
+}
+
+TEST_F(MenuBar, AWindowDestroysItsMenuWithItself) {
+    SetMenu(form, bar);
+    RemoveMenu(bar, 0, MF_BYPOSITION);
+    DestroyWindow(form);
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(view));
+    EXPECT_TRUE(IsMenu(menu)) << "a drop-down taken out before is not the window's";
+}
+
+TEST_F(MenuBar, TheWindowHearsTheMenuAndGetsTheCommand) {
+    SetMenu(form, bar);
+    Pump();
+    formLog.Clear();
+    Chord(VK_MENU, 'V');
+    host.TypeKey(VK_RETURN);
+    Pump();
+    const auto init = formLog.EntriesOf(WM_INITMENU);
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].wParam, WPARAM(bar));
+    const auto popups = formLog.EntriesOf(WM_INITMENUPOPUP);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].wParam, WPARAM(view));
+    const auto commands = formLog.EntriesOf(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, WPARAM(Zoom));
+    EXPECT_EQ(commands[0].lParam, 0);
+}
+
+TEST_F(MenuBar, TheSelectedItemIsShownInTheHighlightColours) {
+    SetMenu(form, bar);
+    Pump();
+    RECT file{};
+    ASSERT_TRUE(GetMenuItemRect(form, bar, 0, &file));
+    const POINT corner{file.left + 2, file.top + 2};
+    const COLORREF plain = PixelOnScreen(corner);
+    COLORREF selected = 0;
+    host.WhenIdle([&] {
+        Pump();
+        selected = PixelOnScreen(corner);
+        host.TypeKey(VK_ESCAPE);
+    });
+    host.TypeKey(VK_F10);
+    Pump();
+    EXPECT_EQ(plain, GetSysColor(COLOR_MENU));
+    EXPECT_EQ(selected, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(PixelOnScreen(corner), plain) << "leaving the bar shows the item plain again";
+}
+
 } // namespace
 } // namespace fundara::platform::testing
