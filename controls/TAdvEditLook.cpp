@@ -63,8 +63,9 @@ void TAdvEdit::FocusGained(TMessage& Message) {
     }
 }
 
+// A window made again for the focus alignment loses the focus on the way; the user has not left.
 void TAdvEdit::FocusLost(TMessage& Message) {
-    const bool loading = HasState(csLoading);
+    const bool loading = HasState(csLoading) || alignSwitching_;
     if (!loading) {
         if (!ErrorShown()) {
             TControl::SetColor(normalColor_);
@@ -98,7 +99,8 @@ void TAdvEdit::SelectOnEntry() {
 }
 
 // The window is made again with the other alignment; it takes the focus and the selection the
-// field had, without counting that as entering the field once more.
+// field had, without counting the focus moving through the old and new windows as leaving and
+// entering the field.
 void TAdvEdit::SwitchAlignmentForFocus() {
     const TEditContent content = Content();
     alignBeforeFocus_ = editAlign_;
