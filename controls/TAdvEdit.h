@@ -185,6 +185,8 @@ private:
     void KeyPressed(framework::TMessage& Message);
     void FocusGained(framework::TMessage& Message);
     void FocusLost(framework::TMessage& Message);
+    // The handling the field builds on: the edit's, or the platform's where the edit has none.
+    void Inherited(framework::TMessage& Message);
     bool LookMessage(framework::TMessage& Message);
     void SelectOnEntry();
     void SwitchAlignmentForFocus();

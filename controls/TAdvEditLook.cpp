@@ -28,6 +28,11 @@ constexpr POINT emptyTextOrigin{2, 2};
 
 } // namespace
 
+void TAdvEdit::Inherited(TMessage& Message) {
+    if (!TCustomEdit::HandleMessage(Message))
+        DefaultHandler(Message);
+}
+
 void TAdvEdit::SetColor(TColor Value) {
     normalColor_ = Value;
     colourBeforeFlat_.reset();
@@ -36,7 +41,7 @@ void TAdvEdit::SetColor(TColor Value) {
 
 // The error colours stay while the error does; a field that shows an address keeps its colour.
 void TAdvEdit::FocusGained(TMessage& Message) {
-    TCustomEdit::HandleMessage(Message);
+    Inherited(Message);
     if (HasState(csLoading) || alignSwitching_)
         return;
     entryText_ = GetText();
@@ -80,7 +85,7 @@ void TAdvEdit::FocusLost(TMessage& Message) {
         isModified_ = change.Modified;
         ValidateText(GetText());
     }
-    TCustomEdit::HandleMessage(Message);
+    Inherited(Message);
     if (loading || HasState(csDestroying))
         return;
     if (focusBorder_ || focusBorderColor_ != clNone)
@@ -244,11 +249,11 @@ void TAdvEdit::RemoveFlatLook() {
 bool TAdvEdit::LookMessage(TMessage& Message) {
     switch (Message.Msg) {
     case WM_PAINT:
-        TCustomEdit::HandleMessage(Message);
+        Inherited(Message);
         PaintOverClient();
         return true;
     case WM_NCPAINT:
-        TCustomEdit::HandleMessage(Message);
+        Inherited(Message);
         if (focusBorderColor_ != clNone)
             DrawHoverBorder();
         return true;
@@ -266,7 +271,7 @@ bool TAdvEdit::LookMessage(TMessage& Message) {
         return true;
     case WM_LBUTTONDOWN: {
         const bool onAddress = urlLook_ && Focused();
-        TCustomEdit::HandleMessage(Message);
+        Inherited(Message);
         if (onAddress)
             OpenUrl();
         return true;
@@ -275,7 +280,7 @@ bool TAdvEdit::LookMessage(TMessage& Message) {
     case CN_CTLCOLORSTATIC: {
         if (!transparent_)
             return false;
-        TCustomEdit::HandleMessage(Message);
+        Inherited(Message);
         const HDC dc = HDC(Message.WParam);
         PaintParentBackground(dc);
         SetBkMode(dc, TRANSPARENT);
@@ -361,14 +366,14 @@ void TAdvEdit::MouseEntered(TMessage& Message) {
     if (autoFocus_ && !HasState(csDesigning) && CanFocus())
         SetFocus();
     const bool entering = !MouseInControl() && Enabled();
-    TCustomEdit::HandleMessage(Message);
+    Inherited(Message);
     if (entering && focusBorder_)
         DrawHoverBorder();
 }
 
 void TAdvEdit::MouseLeft(TMessage& Message) {
     const bool leaving = MouseInControl() && Enabled();
-    TCustomEdit::HandleMessage(Message);
+    Inherited(Message);
     if (leaving && focusBorder_)
         Redraw();
 }
