@@ -137,6 +137,17 @@ TEST_P(FocusLook, AutoFocusTakesTheFocusWhenTheMouseEnters) {
     EXPECT_FALSE(hover.MouseInControl());
 }
 
+TEST_P(FocusLook, ClicksOnTheLabelAreTheField) {
+    std::vector<TObject*> clicks, doubleClicks;
+    amount->OnLabelClick = [&](TObject* sender) { clicks.push_back(sender); };
+    amount->OnLabelDblClick = [&](TObject* sender) { doubleClicks.push_back(sender); };
+    Type(VK_TAB);
+    ClickAt(*amount->AttachedLabel(), 3, 3);
+    EXPECT_EQ(clicks, std::vector<TObject*>{amount});
+    ClickAt(*amount->AttachedLabel(), 3, 3);
+    EXPECT_EQ(doubleClicks, std::vector<TObject*>{amount}) << "a second click at once is a double click";
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, FocusLook, BothRegionalSeparators(), SeparatorPairName);
 
 } // namespace
