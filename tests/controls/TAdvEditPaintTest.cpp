@@ -85,6 +85,15 @@ const char* layout = R"(object Painted: TForm
     FocusBorder = True
     TabOrder = 7
   end
+  object flatHover: TAdvEdit
+    Left = 160
+    Top = 8
+    Width = 120
+    Height = 21
+    Flat = True
+    FocusBorder = True
+    TabOrder = 8
+  end
 end
 )";
 
@@ -248,6 +257,27 @@ TEST_P(Painting, TheHoverBorderShowsWhileTheMouseIsOverTheField) {
     Pump();
     Show();
     EXPECT_EQ(WindowPixel(hovered, 1, 1), GetSysColor(COLOR_3DDKSHADOW)) << "the platform's border again";
+}
+
+TEST_P(Painting, AFlatFieldWithAFocusBorderShowsItOnlyWhileHot) {
+    TAdvEdit& field = *Field("flatHover");
+    Show();
+    const int right = field.ClientWidth() - 1, bottom = field.ClientHeight() - 1;
+    EXPECT_EQ(PixelAt(*form, field, 0, bottom), yellow) << "no line: the border blends into the parent";
+    EXPECT_EQ(PixelAt(*form, field, 1, 1), yellow);
+    host.MoveMouse(OnScreen(field, 20, 8));
+    Pump();
+    Show();
+    EXPECT_EQ(PixelAt(*form, field, 0, 0), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(PixelAt(*form, field, right, bottom), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(PixelAt(*form, field, 1, 1), GetSysColor(COLOR_BTNFACE));
+    host.MoveMouse(OnScreen(*Field("start"), 20, 8));
+    Pump();
+    Show();
+    EXPECT_EQ(PixelAt(*form, field, 0, 0), yellow);
+    Focus("flatHover");
+    Show();
+    EXPECT_EQ(PixelAt(*form, field, 1, 1), GetSysColor(COLOR_BTNFACE)) << "the focused field is hot too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Painting, BothRegionalSeparators(), SeparatorPairName);
