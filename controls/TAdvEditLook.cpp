@@ -252,9 +252,9 @@ bool TAdvEdit::LookMessage(TMessage& Message) {
         Inherited(Message);
         PaintOverClient();
         return true;
-    case WM_NCPAINT:
+    case WM_NCPAINT: // the hover border outlives a repaint of the frame while the mouse stays
         Inherited(Message);
-        if (focusBorderColor_ != clNone)
+        if (focusBorder_ || focusBorderColor_ != clNone)
             DrawHoverBorder();
         return true;
     case CM_MOUSEENTER:

@@ -253,6 +253,12 @@ TEST_P(Painting, TheHoverBorderShowsWhileTheMouseIsOverTheField) {
     EXPECT_EQ(WindowPixel(hovered, 0, 0), GetSysColor(COLOR_BTNSHADOW)) << "a sunken outer edge";
     EXPECT_EQ(WindowPixel(hovered, 1, 1), GetSysColor(COLOR_BTNFACE)) << "inside it the face colour";
     EXPECT_EQ(WindowPixel(hovered, hovered.Width() - 2, hovered.Height() - 2), GetSysColor(COLOR_BTNFACE));
+    host.AdvanceClock(1000);
+    ClickAt(hovered, 20, 8);
+    Show();
+    EXPECT_EQ(GetFocus(), hovered.Handle());
+    EXPECT_EQ(WindowPixel(hovered, 1, 1), GetSysColor(COLOR_BTNFACE))
+        << "entering repaints the frame, hot still";
     host.MoveMouse(OnScreen(*Field("start"), 20, 8));
     Pump();
     Show();
