@@ -11,6 +11,7 @@
 #include "platform/Windowing.h"
 #include "platform/controls/ControlStyles.h"
 #include "platform/system/RegionalSettings.h"
+#include "platform/system/SystemVersion.h"
 
 namespace fundara::controls {
 
@@ -85,17 +86,37 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
         .Boolean("FocusBorder", &TAdvEdit::FocusBorder, &TAdvEdit::SetFocusBorder)
         .Integer("DisabledColor", "TColor", &TAdvEdit::DisabledColor, &TAdvEdit::SetDisabledColor,
                  &ColorIdents())
+        .Enumeration("FocusAlign", editAlignInfo, &TAdvEdit::FocusAlign, &TAdvEdit::SetFocusAlign)
+        .Integer("FocusBorderColor", "TColor", &TAdvEdit::FocusBorderColor, &TAdvEdit::SetFocusBorderColor,
+                 &ColorIdents())
+        .Integer("FocusWidthInc", "Integer", &TAdvEdit::FocusWidthInc, &TAdvEdit::SetFocusWidthInc)
+        .Boolean("FocusLabel", &TAdvEdit::FocusLabel, &TAdvEdit::SetFocusLabel)
+        .Boolean("AutoFocus", &TAdvEdit::AutoFocus, &TAdvEdit::SetAutoFocus)
+        .Boolean("Flat", &TAdvEdit::Flat, &TAdvEdit::SetFlat)
+        .Integer("FlatLineColor", "TColor", &TAdvEdit::FlatLineColor, &TAdvEdit::SetFlatLineColor,
+                 &ColorIdents())
+        .Boolean("FlatParentColor", &TAdvEdit::FlatParentColor, &TAdvEdit::SetFlatParentColor)
+        .Boolean("SoftBorder", &TAdvEdit::SoftBorder, &TAdvEdit::SetSoftBorder)
+        .Boolean("Transparent", &TAdvEdit::Transparent, &TAdvEdit::SetTransparent)
+        .String("EmptyText", &TAdvEdit::EmptyText, &TAdvEdit::SetEmptyText, "string")
+        .Integer("ErrorMarkerPos", "Integer", &TAdvEdit::ErrorMarkerPos, &TAdvEdit::SetErrorMarkerPos)
+        .Integer("ErrorMarkerLen", "Integer", &TAdvEdit::ErrorMarkerLen, &TAdvEdit::SetErrorMarkerLen)
+        .Boolean("ShowURL", &TAdvEdit::ShowURL, &TAdvEdit::SetShowURL)
+        .Integer("URLColor", "TColor", &TAdvEdit::URLColor, &TAdvEdit::SetURLColor, &ColorIdents())
         .String("LabelCaption", &TAdvEdit::LabelCaption, &TAdvEdit::SetLabelCaption, "string")
         .Enumeration("LabelPosition", labelPositionInfo, &TAdvEdit::LabelPosition,
                      &TAdvEdit::SetLabelPosition)
         .Integer("LabelMargin", "Integer", &TAdvEdit::LabelMargin, &TAdvEdit::SetLabelMargin)
         .Object("LabelFont", "TFont", &TAdvEdit::LabelFont)
+        .Boolean("LabelTransparent", &TAdvEdit::LabelTransparent, &TAdvEdit::SetLabelTransparent)
+        .Event("OnLabelClick", &TAdvEdit::OnLabelClick)
+        .Event("OnLabelDblClick", &TAdvEdit::OnLabelDblClick)
         .Boolean("LabelAlwaysEnabled", &TAdvEdit::LabelAlwaysEnabled, &TAdvEdit::SetLabelAlwaysEnabled)
         .String("Version", &TAdvEdit::Version, &TAdvEdit::SetVersion, "string")
         .Build();
 })
 
-TAdvEdit::TAdvEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
+TAdvEdit::TAdvEdit(TComponent* AOwner) : TCustomEdit(AOwner), laterWindows_(IsVersionAtLeast(5, 1)) {
     labelFont_.OnChange = [this](TObject*) {
         if (label_)
             label_->Font()->Assign(labelFont_);
@@ -183,6 +204,9 @@ void TAdvEdit::Change() {
     TCustomEdit::Change();
     if (!HasState(csLoading) && showError_)
         SetError(!ValidateText(GetText()));
+    if (transparent_)
+        Invalidate();
+    UpdateUrlLook();
 }
 
 std::string TAdvEdit::GetText() const {
@@ -201,6 +225,7 @@ void TAdvEdit::SetText(const std::string& Value) {
     }
     Apply(TextWrite(Settings(), value));
     SetModified(false);
+    UpdateUrlLook();
 }
 
 double TAdvEdit::ValueAsFloat() const {
@@ -255,6 +280,8 @@ void TAdvEdit::SetEditAlign(TEditAlign Value) {
         return;
     editAlign_ = Value;
     RecreateWnd();
+    SetWidth(Width() + 1); // lays the field out again
+    SetWidth(Width() - 1);
 }
 
 // One line of text all the same: the multi-line style is what lets the edit align it.
@@ -272,7 +299,10 @@ void TAdvEdit::Loaded() {
     TCustomEdit::Loaded();
     normalColor_ = Color();
     normalFontColor_ = Font()->Color();
+    if (flat_)
+        ApplyFlatLook();
     PlaceLabel();
+    UpdateUrlLook();
 }
 
 bool TAdvEdit::HandleMessage(TMessage& Message) {
@@ -313,7 +343,7 @@ bool TAdvEdit::HandleMessage(TMessage& Message) {
             TControl::SetColor(Enabled() ? normalColor_ : disabledColor_);
         return TCustomEdit::HandleMessage(Message);
     default:
-        return TCustomEdit::HandleMessage(Message);
+        return LookMessage(Message) || TCustomEdit::HandleMessage(Message);
     }
 }
 
@@ -404,43 +434,6 @@ bool TAdvEdit::ClipboardCommandAllowed(const TClipboardEvent& event) {
     return allow;
 }
 
-void TAdvEdit::FocusGained(TMessage& Message) {
-    TCustomEdit::HandleMessage(Message);
-    if (HasState(csLoading))
-        return;
-    entryText_ = GetText();
-    if (!ErrorShown())
-        FocusColours();
-    if (AutoSelect()) {
-        const int prefix = CharacterCount(settings_.Prefix);
-        SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
-    }
-}
-
-// The error colours stay while the error does.
-void TAdvEdit::FocusColours() {
-    normalColor_ = Color();
-    if (focusColor_ != clNone)
-        TControl::SetColor(focusColor_);
-    normalFontColor_ = Font()->Color();
-    if (focusFontColor_ != clNone)
-        Font()->SetColor(focusFontColor_);
-}
-
-void TAdvEdit::FocusLost(TMessage& Message) {
-    if (!HasState(csLoading)) {
-        if (!ErrorShown()) {
-            TControl::SetColor(normalColor_);
-            Font()->SetColor(normalFontColor_);
-        }
-        const TFieldChange change = LeavingField(Settings(), Content(), isModified_);
-        Apply(change.Content);
-        isModified_ = change.Modified;
-        ValidateText(GetText());
-    }
-    TCustomEdit::HandleMessage(Message);
-}
-
 // Escape brings back the text the field had when it was entered.
 bool TAdvEdit::UndoOnEscape() {
     const TCustomForm* form = dynamic_cast<const TCustomForm*>(Owner());
@@ -449,8 +442,7 @@ bool TAdvEdit::UndoOnEscape() {
     SetText(entryText_);
     if (focusFontColor_ != clNone)
         Font()->SetColor(focusFontColor_);
-    const int prefix = CharacterCount(settings_.Prefix);
-    SendMessage(Handle(), EM_SETSEL, WPARAM(prefix), LPARAM(prefix + CharacterCount(GetText())));
+    SelectOnEntry();
     SetModified(false);
     return true;
 }
@@ -464,6 +456,14 @@ void TAdvEdit::SetLabelCaption(const std::string& Value) {
         label_ = new TLabel(this); // owned by the field, freed with it
         label_->SetFocusControl(this);
         label_->Font()->Assign(labelFont_);
+        label_->OnClick = [this](TObject*) {
+            if (OnLabelClick)
+                OnLabelClick(this);
+        };
+        label_->OnDblClick = [this](TObject*) {
+            if (OnLabelDblClick)
+                OnLabelDblClick(this);
+        };
         label_->SetParent(Parent());
     }
     label_->SetCaption(Value);
@@ -486,6 +486,11 @@ void TAdvEdit::SetLabelMargin(int Value) {
     PlaceLabel();
 }
 
+void TAdvEdit::SetLabelTransparent(bool Value) {
+    labelTransparent_ = Value;
+    PlaceLabel();
+}
+
 void TAdvEdit::SetParent(TWinControl* AParent) {
     TCustomEdit::SetParent(AParent);
     if (label_)
@@ -495,12 +500,14 @@ void TAdvEdit::SetParent(TWinControl* AParent) {
 void TAdvEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TCustomEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
     PlaceLabel();
+    SetTextMargins(flat_);
 }
 
 // Halves are truncated toward zero, as integer division does.
 void TAdvEdit::PlaceLabel() {
     if (!label_)
         return;
+    label_->SetTransparent(labelTransparent_);
     const int width = label_->Width(), height = label_->Height(), margin = labelMargin_;
     const int centredTop = Top() + (Height() - height) / 2;
     const int below = Top() + Height() + margin, above = Top() - height - margin;

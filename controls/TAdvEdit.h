@@ -4,8 +4,10 @@
 #include "controls/AdvEditTypes.h"
 #include "framework/controls/TCustomEdit.h"
 #include "framework/controls/TLabel.h"
+#include "framework/graphics/TCanvas.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace fundara::controls {
@@ -29,6 +31,9 @@ enum TLabelPosition {
 // Sees the text a clipboard command would take or make, and may refuse it.
 using TClipboardEvent = std::function<void(framework::TObject* Sender, const std::string& Text, bool& Allow)>;
 
+// Sees the address a click on a field with the URL look would open, and may keep it from opening.
+using TURLClickEvent = std::function<void(framework::TObject* Sender, const std::string& URL, bool& Show)>;
+
 // Sees a value text and may answer that it is not valid.
 using TValueValidateEvent =
     std::function<void(framework::TObject* Sender, const std::string& Value, bool& IsValid)>;
@@ -36,7 +41,9 @@ using TValueValidateEvent =
 // The labelled numeric input field. The value rules (what a typed character does, how a value is
 // written and read) are pure functions over the field's settings and content; this control feeds
 // them its window's text and selection and applies what they answer. It also keeps the focus
-// look and an attached label that follows the field wherever it goes.
+// look and an attached label that follows the field wherever it goes. Its look (focus colours,
+// alignment and width while focused, borders, flat and transparent modes, the hint of an empty
+// field, the error underline and the URL look) lives in TAdvEditLook.cpp.
 class TAdvEdit : public framework::TCustomEdit {
     FUNDARA_CLASS()
 public:
@@ -88,16 +95,49 @@ public:
     void SetErrorFontColor(TColor Value) { errorFontColor_ = Value; }
     virtual bool ValidateText(const std::string& Value);
 
+    // The colour the field returns to: a focus, error or disabled colour shows over it for a while.
+    void SetColor(TColor Value) override;
     TEditAlign EditAlign() const { return editAlign_; }
     void SetEditAlign(TEditAlign Value);
+    TEditAlign FocusAlign() const { return focusAlign_; }
+    void SetFocusAlign(TEditAlign Value) { focusAlign_ = Value; }
     TColor FocusColor() const { return focusColor_; }
     void SetFocusColor(TColor Value) { focusColor_ = Value; }
     TColor FocusFontColor() const { return focusFontColor_; }
     void SetFocusFontColor(TColor Value) { focusFontColor_ = Value; }
     bool FocusBorder() const { return focusBorder_; }
-    void SetFocusBorder(bool Value) { focusBorder_ = Value; }
+    void SetFocusBorder(bool Value);
+    TColor FocusBorderColor() const { return focusBorderColor_; }
+    void SetFocusBorderColor(TColor Value);
+    int FocusWidthInc() const { return focusWidthInc_; }
+    void SetFocusWidthInc(int Value) { focusWidthInc_ = Value; }
+    bool FocusLabel() const { return focusLabel_; }
+    void SetFocusLabel(bool Value) { focusLabel_ = Value; }
+    bool AutoFocus() const { return autoFocus_; }
+    void SetAutoFocus(bool Value) { autoFocus_ = Value; }
     TColor DisabledColor() const { return disabledColor_; }
-    void SetDisabledColor(TColor Value) { disabledColor_ = Value; }
+    void SetDisabledColor(TColor Value);
+    bool Flat() const { return flat_; }
+    void SetFlat(bool Value);
+    TColor FlatLineColor() const { return flatLineColor_; }
+    void SetFlatLineColor(TColor Value);
+    bool FlatParentColor() const { return flatParentColor_; }
+    void SetFlatParentColor(bool Value);
+    bool SoftBorder() const { return softBorder_; }
+    void SetSoftBorder(bool Value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
+    const std::string& EmptyText() const { return emptyText_; }
+    void SetEmptyText(const std::string& Value);
+    // The underlined characters count from the first character of the value.
+    int ErrorMarkerPos() const { return errorMarkerPos_; }
+    void SetErrorMarkerPos(int Value);
+    int ErrorMarkerLen() const { return errorMarkerLen_; }
+    void SetErrorMarkerLen(int Value);
+    bool ShowURL() const { return showUrl_; }
+    void SetShowURL(bool Value);
+    TColor URLColor() const { return urlColor_; }
+    void SetURLColor(TColor Value) { urlColor_ = Value; }
 
     std::string LabelCaption() const;
     void SetLabelCaption(const std::string& Value);
@@ -106,6 +146,8 @@ public:
     int LabelMargin() const { return labelMargin_; }
     void SetLabelMargin(int Value);
     framework::TFont* LabelFont() { return &labelFont_; }
+    bool LabelTransparent() const { return labelTransparent_; }
+    void SetLabelTransparent(bool Value);
     bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
     void SetLabelAlwaysEnabled(bool Value);
     framework::TLabel* AttachedLabel() const { return label_; }
@@ -116,12 +158,17 @@ public:
     TClipboardEvent OnClipboardCut;
     TClipboardEvent OnClipboardPaste;
     TValueValidateEvent OnValueValidate;
+    // Called before an address is opened; Show false keeps it from opening.
+    TURLClickEvent OnURLClick;
+    framework::TNotifyEvent OnLabelClick;
+    framework::TNotifyEvent OnLabelDblClick;
 
     std::string Version() const { return std::string(AdvEditVersion); }
     void SetVersion(const std::string&) {}
 
 protected:
     void CreateParams(framework::TCreateParams& Params) override;
+    void CreateWindowHandle() override;
     bool HandleMessage(framework::TMessage& Message) override;
     void Loaded() override;
     void Change() override;
@@ -133,12 +180,32 @@ private:
     void Apply(const TEditContent& content);
     void SetErrorColors();
     bool ErrorShown() const { return showError_ && isError_; }
-    void FocusColours();
     void FilterCharacter(framework::TMessage& Message);
     void PassCharacter(framework::TMessage& Message, char32_t character, bool ctrl);
     void KeyPressed(framework::TMessage& Message);
     void FocusGained(framework::TMessage& Message);
     void FocusLost(framework::TMessage& Message);
+    // The handling the field builds on: the edit's, or the platform's where the edit has none.
+    void Inherited(framework::TMessage& Message);
+    bool LookMessage(framework::TMessage& Message);
+    void SelectOnEntry();
+    void SwitchAlignmentForFocus();
+    void RestoreAlignment();
+    void SetLabelBold(bool Value);
+    void NudgeWidth();
+    void Redraw();
+    void SetTextMargins(bool flat);
+    void ApplyFlatLook();
+    void RemoveFlatLook();
+    void PaintOverClient();
+    void DrawHoverBorder();
+    void DrawEmptyText(framework::TCanvas& canvas);
+    void DrawErrorMarker(framework::TCanvas& canvas);
+    void PaintParentBackground(platform::HDC dc);
+    void MouseEntered(framework::TMessage& Message);
+    void MouseLeft(framework::TMessage& Message);
+    void UpdateUrlLook();
+    void OpenUrl();
     bool UndoOnEscape();
     void PasteFromClipboard();
     bool ClipboardCommandAllowed(const TClipboardEvent& event);
@@ -146,14 +213,36 @@ private:
 
     TAdvEditSettings settings_;
     TEditAlign editAlign_ = eaLeft;
+    TEditAlign focusAlign_ = eaDefault;
+    std::optional<TEditAlign> alignBeforeFocus_; // set while a focus alignment is shown
+    bool alignSwitching_ = false;
     TColor focusColor_ = framework::clNone;
     TColor focusFontColor_ = framework::clWindowText;
     bool focusBorder_ = false;
+    TColor focusBorderColor_ = framework::clNone;
+    int focusWidthInc_ = 0;
+    bool focusLabel_ = false;
+    bool autoFocus_ = false;
     TColor disabledColor_ = framework::clSilver;
+    bool flat_ = false;
+    TColor flatLineColor_ = framework::clBlack;
+    bool flatParentColor_ = true;
+    bool softBorder_ = false;
+    std::optional<TColor> colourBeforeFlat_; // the colour a parent-coloured flat field took over
+    framework::TBorderStyle borderBeforeFlat_ = framework::bsSingleBorder;
+    bool transparent_ = false;
+    std::string emptyText_;
+    int errorMarkerPos_ = 0;
+    int errorMarkerLen_ = 0;
+    bool showUrl_ = false;
+    TColor urlColor_ = framework::clBlue;
+    bool urlLook_ = false;
+    bool laterWindows_ = false;
     TColor normalColor_ = framework::clWindow;
     TColor normalFontColor_ = framework::clWindowText;
     TLabelPosition labelPosition_ = lpLeftTop;
     int labelMargin_ = 4;
+    bool labelTransparent_ = false;
     bool labelAlwaysEnabled_ = false;
     framework::TFont labelFont_;
     framework::TLabel* label_ = nullptr;

@@ -61,7 +61,9 @@ public:
     virtual void SetText(const std::string& Value);
 
     TColor Color() const { return color_; }
-    void SetColor(TColor Value);
+    // Overridable, so that a control can tell the colour it is given from the colours it shows
+    // for a while (a focus or error highlight) and return to the given one afterwards.
+    virtual void SetColor(TColor Value);
     bool ParentColor() const { return parentColor_; }
     void SetParentColor(bool Value);
     TFont* Font() { return &font_; }

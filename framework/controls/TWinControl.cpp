@@ -180,7 +180,7 @@ void TWinControl::DestroyHandle() {
 void TWinControl::RecreateWnd() {
     if (!handle_)
         return;
-    TControl::SetText(GetText());
+    TControl::SetText(TWinControl::GetText());
     DestroyHandle();
     CreateHandle();
 }

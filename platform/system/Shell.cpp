@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -13,11 +14,22 @@ namespace {
 constexpr int startedAnswer = 42;
 constexpr int notFoundAnswer = 2;
 
+ShellOpener& replacedOpener() {
+    static ShellOpener opener;
+    return opener;
+}
+
 } // namespace
+
+void SetShellOpener(ShellOpener opener) {
+    replacedOpener() = std::move(opener);
+}
 
 // The handler is started by a short-lived child and so belongs to no one when that child
 // exits: the program never has to reap it, and a handler that runs for hours leaves nothing.
 int ShellExecuteOpen(const std::string& target) {
+    if (replacedOpener())
+        return replacedOpener()(target);
     const pid_t child = ::fork();
     if (child < 0)
         return notFoundAnswer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace fundara::platform {
@@ -8,5 +9,10 @@ namespace fundara::platform {
 // shell between, and left to run on its own. Answers a value above 32 when the handler started,
 // else a small error number, as the classic shell call does.
 int ShellExecuteOpen(const std::string& target);
+
+// Takes the place of the desktop's handler for every later ShellExecuteOpen, answering for it, so
+// that tests see what would have been opened; an empty opener brings the desktop's back.
+using ShellOpener = std::function<int(const std::string& target)>;
+void SetShellOpener(ShellOpener opener);
 
 } // namespace fundara::platform
