@@ -91,6 +91,7 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
                  &ColorIdents())
         .Integer("FocusWidthInc", "Integer", &TAdvEdit::FocusWidthInc, &TAdvEdit::SetFocusWidthInc)
         .Boolean("FocusLabel", &TAdvEdit::FocusLabel, &TAdvEdit::SetFocusLabel)
+        .Boolean("HintShowLargeText", &TAdvEdit::HintShowLargeText, &TAdvEdit::SetHintShowLargeText)
         .Boolean("AutoFocus", &TAdvEdit::AutoFocus, &TAdvEdit::SetAutoFocus)
         .Boolean("Flat", &TAdvEdit::Flat, &TAdvEdit::SetFlat)
         .Integer("FlatLineColor", "TColor", &TAdvEdit::FlatLineColor, &TAdvEdit::SetFlatLineColor,
@@ -111,6 +112,11 @@ FUNDARA_DEFINE_CLASS(TAdvEdit, [] {
         .Boolean("LabelTransparent", &TAdvEdit::LabelTransparent, &TAdvEdit::SetLabelTransparent)
         .Event("OnLabelClick", &TAdvEdit::OnLabelClick)
         .Event("OnLabelDblClick", &TAdvEdit::OnLabelDblClick)
+        .Event("OnClipboardCopy", &TAdvEdit::OnClipboardCopy, "TClipboardEvent")
+        .Event("OnClipboardCut", &TAdvEdit::OnClipboardCut, "TClipboardEvent")
+        .Event("OnClipboardPaste", &TAdvEdit::OnClipboardPaste, "TClipboardEvent")
+        .Event("OnValueValidate", &TAdvEdit::OnValueValidate, "TValueValidateEvent")
+        .Event("OnURLClick", &TAdvEdit::OnURLClick, "TURLClickEvent")
         .Boolean("LabelAlwaysEnabled", &TAdvEdit::LabelAlwaysEnabled, &TAdvEdit::SetLabelAlwaysEnabled)
         .String("Version", &TAdvEdit::Version, &TAdvEdit::SetVersion, "string")
         .Build();

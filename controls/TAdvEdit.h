@@ -3,6 +3,7 @@
 #include "controls/AdvEditKeyFilter.h"
 #include "controls/AdvEditTypes.h"
 #include "framework/controls/TCustomEdit.h"
+#include "framework/controls/THintInfo.h"
 #include "framework/controls/TLabel.h"
 #include "framework/graphics/TCanvas.h"
 
@@ -113,6 +114,9 @@ public:
     void SetFocusWidthInc(int Value) { focusWidthInc_ = Value; }
     bool FocusLabel() const { return focusLabel_; }
     void SetFocusLabel(bool Value) { focusLabel_ = Value; }
+    // A value too wide for the field shows whole in its hint, over the field.
+    bool HintShowLargeText() const { return hintShowLargeText_; }
+    void SetHintShowLargeText(bool Value) { hintShowLargeText_ = Value; }
     bool AutoFocus() const { return autoFocus_; }
     void SetAutoFocus(bool Value) { autoFocus_ = Value; }
     TColor DisabledColor() const { return disabledColor_; }
@@ -203,6 +207,7 @@ private:
     void DrawErrorMarker(framework::TCanvas& canvas);
     void PaintParentBackground(platform::HDC dc);
     void MouseEntered(framework::TMessage& Message);
+    void ShowLargeText(framework::THintInfo& Info);
     void MouseLeft(framework::TMessage& Message);
     void UpdateUrlLook();
     void OpenUrl();
@@ -222,6 +227,7 @@ private:
     TColor focusBorderColor_ = framework::clNone;
     int focusWidthInc_ = 0;
     bool focusLabel_ = false;
+    bool hintShowLargeText_ = false;
     bool autoFocus_ = false;
     TColor disabledColor_ = framework::clSilver;
     bool flat_ = false;

@@ -8,6 +8,10 @@
 #include "controls/AdvEditValue.h"
 #include "controls/AdvEditWrites.h"
 #include "controls/TAdvEdit.h"
+#include "framework/controls/Cursors.h"
+#include "framework/controls/THintInfo.h"
+#include "framework/forms/TScreen.h"
+#include "framework/graphics/TCanvas.h"
 #include "platform/Gdi.h"
 #include "platform/Windowing.h"
 #include "platform/controls/ControlStyles.h"
@@ -260,13 +264,16 @@ bool TAdvEdit::LookMessage(TMessage& Message) {
     case CM_MOUSEENTER:
         MouseEntered(Message);
         return true;
+    case CM_HINTSHOW:
+        ShowLargeText(*reinterpret_cast<THintInfo*>(Message.LParam));
+        return true;
     case CM_MOUSELEAVE:
         MouseLeft(Message);
         return true;
-    case WM_SETCURSOR:
-        if (!urlLook_ || LOWORD(Message.LParam) != HTCLIENT)
+    case WM_SETCURSOR: // the screen's cursor (a long job's hourglass) wins over the address's hand
+        if (!urlLook_ || LOWORD(Message.LParam) != HTCLIENT || Screen()->Cursor() != crDefault)
             return false;
-        platform::SetCursor(LoadCursor(nullptr, IDC_HAND));
+        platform::SetCursor(CursorHandle(crHandPoint));
         Message.Result = TRUE;
         return true;
     case WM_LBUTTONDOWN: {
@@ -360,6 +367,22 @@ void TAdvEdit::PaintParentBackground(HDC dc) {
     OffsetViewportOrgEx(dc, parents.x - mine.x, parents.y - mine.y, nullptr);
     SendMessage(Parent()->Handle(), WM_ERASEBKGND, WPARAM(dc), 0);
     RestoreDC(dc, saved);
+}
+
+// Measured in the field's font with a context that draws nowhere, as the hint is about to show.
+void TAdvEdit::ShowLargeText(THintInfo& Info) {
+    if (!hintShowLargeText_)
+        return;
+    TCanvas measure(GetDC(nullptr));
+    measure.Font()->Assign(*Font());
+    const int textWidth = measure.TextWidth(Text());
+    ReleaseDC(nullptr, measure.Handle());
+    if (textWidth <= Width())
+        return;
+    Info.HintStr = Text();
+    RECT window;
+    GetWindowRect(Handle(), &window);
+    Info.HintPos = {window.left, window.top};
 }
 
 void TAdvEdit::MouseEntered(TMessage& Message) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/classes/TClass.h"
-#include "framework/classes/TPersistent.h"
+#include "framework/classes/TComponent.h"
 #include "platform/Exception.h"
 
 #include <memory>
@@ -151,11 +151,15 @@ public:
             });
     }
 
-    // A method a layout can name as the handler of any event with the same arguments.
+    // A method a layout can name as the handler of any event with the same arguments. It is not
+    // called once its object has begun to go: what is left of it is no longer a T.
     template <typename... Args> TClassBuilder& Method(std::string name, void (T::*method)(Args...)) {
         using Handler = std::function<void(Args...)>;
         type_.methods.push_back({std::move(name), &typeid(Handler), [method](TObject& self) {
-                                     return std::any(Handler([&self, method](Args... args) {
+                                     const auto* component = dynamic_cast<const TComponent*>(&self);
+                                     return std::any(Handler([&self, component, method](Args... args) {
+                                         if (component && component->HasState(csDestroying))
+                                             return;
                                          (static_cast<T&>(self).*method)(std::forward<Args>(args)...);
                                      }));
                                  }});

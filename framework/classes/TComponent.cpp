@@ -46,6 +46,12 @@ TComponent::~TComponent() {
         owner_->Remove(this);
 }
 
+void TComponent::Destroying() {
+    state_ |= csDestroying;
+    for (const auto& component : components_)
+        component->Destroying();
+}
+
 TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty())
         return nullptr;

@@ -43,6 +43,9 @@ public:
     unsigned ComponentState() const { return state_; }
     bool HasState(TComponentStateFlag flag) const { return (state_ & flag) != 0; }
     void SetLoading(bool loading);
+    // Marks the component and everything it owns as going away, before any of it is torn down:
+    // what still happens meanwhile (a field losing the focus as its window goes) can tell.
+    void Destroying();
 
     // Called once the whole layout is read and every property is set.
     virtual void Loaded();

@@ -85,6 +85,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TCustomForm::~TCustomForm() {
+    Destroying();
     Screen()->RemoveForm(this);
     Application()->RemoveForm(this);
 }

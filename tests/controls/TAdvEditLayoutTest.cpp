@@ -1,4 +1,5 @@
 #include "AdvEditFormFixture.h"
+#include "framework/classes/TClassBuilder.h"
 
 #include <vector>
 
@@ -108,6 +109,70 @@ TEST_P(GroupingWrite, GroupsTheValueAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, GroupingWrite, BothRegionalSeparators(), SeparatorPairName);
+
+// A form whose handlers its layout names for the field's events with arguments.
+class THandledForm : public framework::TForm {
+    FUNDARA_CLASS()
+public:
+    using TForm::TForm;
+    // Loads above 100 are refused.
+    void LoadValidate(framework::TObject*, const std::string& Value, bool& Valid) {
+        Valid = !Value.empty() && std::stod(Value) <= 100;
+    }
+    // Only digits are pasted.
+    void LoadPaste(framework::TObject*, const std::string& Text, bool& Allow) {
+        Allow = Text.find_first_not_of("0123456789") == std::string::npos;
+    }
+};
+
+FUNDARA_DEFINE_CLASS(THandledForm, [] {
+    return framework::TClassBuilder<THandledForm>("THandledForm", &framework::TForm::StaticClass())
+        .Creatable()
+        .Method("LoadValidate", &THandledForm::LoadValidate)
+        .Method("LoadPaste", &THandledForm::LoadPaste)
+        .Build();
+})
+
+const char* handledLayout = R"(object Handled: THandledForm
+  ClientWidth = 200
+  ClientHeight = 60
+  object load: TAdvEdit
+    Left = 8
+    Top = 8
+    Width = 120
+    Height = 21
+    EditType = etNumeric
+    ShowError = True
+    OnValueValidate = LoadValidate
+    OnClipboardPaste = LoadPaste
+  end
+end
+)";
+
+class StoredHandlers : public AdvEditForm, public ::testing::WithParamInterface<RegionalSettings> {};
+
+TEST_P(StoredHandlers, RunForTheEventsTheLayoutNamesThemFor) {
+    framework::TClassRegistry::Instance().Register(THandledForm::StaticClass());
+    Open(handledLayout, GetParam());
+    TAdvEdit& load = *Field("load");
+    TypeNumber("150");
+    EXPECT_TRUE(load.IsError()) << "refused by the stored validation handler";
+    for (int i = 0; i < 3; ++i)
+        Type(VK_BACK);
+    CurrentHost().SetClipboardText("12a");
+    host.PressKey(VK_CONTROL);
+    Type('V');
+    host.ReleaseKey(VK_CONTROL);
+    EXPECT_EQ(load.Text(), "") << "refused by the stored paste handler";
+    CurrentHost().SetClipboardText("42");
+    host.PressKey(VK_CONTROL);
+    Type('V');
+    host.ReleaseKey(VK_CONTROL);
+    EXPECT_EQ(load.Text(), "42");
+    EXPECT_FALSE(load.IsError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, StoredHandlers, BothRegionalSeparators(), SeparatorPairName);
 
 } // namespace
 } // namespace fundara::controls::testing
