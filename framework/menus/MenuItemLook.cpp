@@ -16,12 +16,12 @@ using namespace platform;
 
 namespace {
 
-constexpr int minimumGutter = 20;
+constexpr int minimumGutter = MenuGutter;
 constexpr int pictureAir = 3;
-constexpr int arrowRoom = 20;
-constexpr int shortcutGap = 16;
-constexpr int rowAir = 6;
-constexpr int separatorHeight = 9;
+constexpr int arrowRoom = MenuArrowRoom;
+constexpr int shortcutGap = MenuShortcutGap;
+constexpr int rowAir = MenuRowAir;
+constexpr int separatorHeight = MenuSeparatorHeight;
 constexpr int bitmapSize = 16;
 
 const TImageList* usableImages(const TMenuItem& item) {

@@ -28,11 +28,11 @@ namespace fundara::platform {
 namespace {
 
 constexpr int frame = 3;
-constexpr int gutter = 20;
-constexpr int arrowRoom = 20;
-constexpr int separatorHeight = 9;
-constexpr int rowAir = 6;
-constexpr int shortcutGap = 16;
+constexpr int gutter = MenuGutter;
+constexpr int arrowRoom = MenuArrowRoom;
+constexpr int separatorHeight = MenuSeparatorHeight;
+constexpr int rowAir = MenuRowAir;
+constexpr int shortcutGap = MenuShortcutGap;
 
 struct MenuWindowState : ClassState {
     HMENU menu = nullptr;

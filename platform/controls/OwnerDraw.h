@@ -6,6 +6,15 @@
 
 namespace fundara::platform {
 
+// The geometry of a drop-down menu's entries, which an owner that draws entries keeps to as well:
+// the margin for the check mark or picture, the room for a submenu's arrow, the gap before a
+// shortcut's text, the air above and below a row's text, and a separator's height.
+constexpr int MenuGutter = 20;
+constexpr int MenuArrowRoom = 20;
+constexpr int MenuShortcutGap = 16;
+constexpr int MenuRowAir = 6;
+constexpr int MenuSeparatorHeight = 9;
+
 constexpr UINT ODT_MENU = 1;
 constexpr UINT ODT_BUTTON = 4;
 
