@@ -4,6 +4,7 @@
 #include "framework/classes/TClassBuilder.h"
 #include "framework/controls/Cursors.h"
 #include "framework/controls/TWinControl.h"
+#include "framework/graphics/Scaling.h"
 #include "platform/Windowing.h"
 
 namespace fundara::framework {
@@ -213,6 +214,12 @@ void TControl::SetParentColor(bool Value) {
     parentColor_ = Value;
     if (parent_ && Value && !HasState(csLoading))
         Perform(CM_PARENTCOLORCHANGED);
+}
+
+void TControl::ChangeScale(int M, int D) {
+    SetBounds(MulDiv(left_, M, D), MulDiv(top_, M, D), MulDiv(width_, M, D), MulDiv(height_, M, D));
+    if (!parentFont_)
+        font_.SetHeight(MulDiv(font_.Height(), M, D));
 }
 
 void TControl::SetParentFont(bool Value) {

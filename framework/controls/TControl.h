@@ -117,6 +117,8 @@ protected:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void BoundsChanged() {}
+    // Scales bounds and an own font by M / D, for a layout drawn at another screen resolution.
+    virtual void ChangeScale(int M, int D);
     // Whether a press and release of the left button inside the control is a click; controls
     // whose platform window reports clicks itself answer false.
     virtual bool ClicksOnMouseUp() const { return true; }

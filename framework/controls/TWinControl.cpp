@@ -217,6 +217,16 @@ bool TWinControl::SetPointer(TMessage& Message) {
     return true;
 }
 
+void TWinControl::ChangeScale(int M, int D) {
+    TControl::ChangeScale(M, D);
+    ScaleControls(M, D);
+}
+
+void TWinControl::ScaleControls(int M, int D) {
+    for (TControl* control : std::vector<TControl*>(controls_))
+        control->ChangeScale(M, D);
+}
+
 void TWinControl::DefaultHandler(TMessage& Message) {
     if (handle_)
         Message.Result = CallWindowProc(defWndProc_, handle_, Message.Msg, Message.WParam, Message.LParam);

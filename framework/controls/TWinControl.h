@@ -89,6 +89,8 @@ public:
 
 protected:
     virtual void CreateParams(TCreateParams& Params);
+    void ChangeScale(int M, int D) override;
+    void ScaleControls(int M, int D);
     virtual void CreateWnd();
     // Called once the window exists; controls send their window its initial state here.
     virtual void CreateWindowHandle();

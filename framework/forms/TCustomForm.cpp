@@ -4,6 +4,7 @@
 #include "framework/classes/TClassBuilder.h"
 #include "framework/forms/TApplication.h"
 #include "framework/forms/TScreen.h"
+#include "framework/graphics/Scaling.h"
 #include "framework/menus/TMainMenu.h"
 #include "framework/menus/TPopupMenu.h"
 #include "platform/Windowing.h"
@@ -60,6 +61,8 @@ FUNDARA_DEFINE_CLASS(TCustomForm, [] {
         .Object("Constraints", "TSizeConstraints", &TCustomForm::Constraints)
         .Object("Icon", "TIcon", &TCustomForm::Icon)
         .Component<TMainMenu>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
+        .Integer("PixelsPerInch", "Integer", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
+        .Boolean("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled)
         .Event("OnCreate", &TCustomForm::OnCreate)
         .Event("OnShow", &TCustomForm::OnShow)
         .Event("OnHide", &TCustomForm::OnHide)
@@ -233,12 +236,24 @@ void TCustomForm::SetClientHeight(int Value) {
 // The frame depends on properties that may come after the client size in a layout.
 void TCustomForm::Loaded() {
     TWinControl::Loaded();
+    if (scaled_ && pixelsPerInch_ > 0 && pixelsPerInch_ != ScreenPixelsPerInch)
+        ScaleToScreen();
     if (clientWidth_ >= 0)
         SetClientWidth(clientWidth_);
     if (clientHeight_ >= 0)
         SetClientHeight(clientHeight_);
     if (OnCreate)
         OnCreate(this);
+}
+
+// The controls, the client size and the form's font; the form stays where the layout put it.
+void TCustomForm::ScaleToScreen() {
+    const int M = ScreenPixelsPerInch, D = pixelsPerInch_;
+    ScaleControls(M, D);
+    clientWidth_ = MulDiv(clientWidth_ >= 0 ? clientWidth_ : FormClientWidth(), M, D);
+    clientHeight_ = MulDiv(clientHeight_ >= 0 ? clientHeight_ : FormClientHeight(), M, D);
+    Font()->SetHeight(MulDiv(Font()->Height(), M, D));
+    pixelsPerInch_ = M;
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {

@@ -50,6 +50,12 @@ public:
     TWindowState WindowState() const;
     void SetWindowState(TWindowState Value);
     TSizeConstraints* Constraints() { return &constraints_; }
+    // The screen resolution the layout was drawn at; with Scaled, a layout drawn at another one
+    // is scaled to the screen's as it is loaded.
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
+    bool Scaled() const { return scaled_; }
+    void SetScaled(bool Value) { scaled_ = Value; }
     // The window's icon, big and small; while it is empty the window reports the application's.
     TIcon* Icon() { return &icon_; }
 
@@ -111,6 +117,7 @@ private:
     void Activated(bool active);
     void ConstrainSize(platform::MINMAXINFO& info) const;
     void ApplyConstraints();
+    void ScaleToScreen();
     // Ends the modal loop unless OnCloseQuery or OnClose keeps the form open.
     void CloseModal();
 
@@ -121,6 +128,8 @@ private:
     TFormStyle formStyle_ = fsNormal;
     TWindowState windowState_ = wsNormal;
     TSizeConstraints constraints_;
+    int pixelsPerInch_ = ScreenPixelsPerInch;
+    bool scaled_ = true;
     bool modal_ = false;
     int modalResult_ = 0;
     int clientWidth_ = -1;

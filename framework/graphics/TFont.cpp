@@ -1,11 +1,11 @@
 #include "framework/graphics/TFont.h"
 
 #include "framework/classes/TClassBuilder.h"
+#include "framework/graphics/Scaling.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GdiObject.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace fundara::framework {
 
@@ -15,9 +15,6 @@ const TEnumInfo styleInfo{"TFontStyle", {"fsBold", "fsItalic", "fsUnderline", "f
 const TEnumInfo pitchInfo{"TFontPitch", {"fpDefault", "fpVariable", "fpFixed"}};
 
 // Rounds half away from zero, as the framework's size and height conversions do.
-int scaled(int value, int numerator, int denominator) {
-    return int(std::lround(double(value) * numerator / denominator));
-}
 
 } // namespace
 
@@ -62,11 +59,11 @@ void TFont::SetHeight(int Value) {
 }
 
 int TFont::Size() const {
-    return -scaled(height_, 72, ScreenPixelsPerInch);
+    return -MulDiv(height_, 72, ScreenPixelsPerInch);
 }
 
 void TFont::SetSize(int Value) {
-    SetHeight(-scaled(Value, ScreenPixelsPerInch, 72));
+    SetHeight(-MulDiv(Value, ScreenPixelsPerInch, 72));
 }
 
 void TFont::SetStyle(TFontStyles Value) {

@@ -278,6 +278,44 @@ TEST_F(FormLifetimeTest, ConstraintsKeepTheFormWithinItsLimits) {
     }
 }
 
+// A layout drawn at 120 pixels per inch, shown on this 96-pixel screen.
+std::string largeFontsLayout(const char* scaled) {
+    return std::string(
+               "object Large: TForm\n  ClientWidth = 500\n  ClientHeight = 250\n  Font.Height = -14\n") +
+           "  PixelsPerInch = 120\n  Scaled = " + scaled +
+           "\n"
+           "  object box: TPanel\n    Left = 10\n    Top = 20\n    Width = 250\n    Height = 125\n"
+           "    object name: TEdit\n      Left = 5\n      Top = 7\n      Width = 125\n      Height = 25\n"
+           "      ParentFont = False\n      Font.Height = -20\n    end\n"
+           "    object note: TLabel\n      Left = 50\n      Top = 60\n      Caption = 'Note'\n    end\n"
+           "  end\nend\n";
+}
+
+TEST_F(FormLifetimeTest, ALayoutDrawnAtAnotherResolutionIsScaledToTheScreen) {
+    struct Row {
+        const char* scaled;
+        int clientWidth, clientHeight, formFont;
+        platform::RECT box, name;
+        int nameFont, noteFont;
+    };
+    for (const Row& row : {Row{"True", 400, 200, -11, {8, 16, 208, 116}, {4, 6, 104, 26}, -16, -11},
+                           Row{"False", 500, 250, -14, {10, 20, 260, 145}, {5, 7, 130, 32}, -20, -14}}) {
+        SCOPED_TRACE(row.scaled);
+        TForm form(nullptr);
+        ReadLayout(form, largeFontsLayout(row.scaled));
+        EXPECT_EQ(form.ClientWidth(), row.clientWidth);
+        EXPECT_EQ(form.ClientHeight(), row.clientHeight);
+        EXPECT_EQ(form.Font()->Height(), row.formFont);
+        auto& box = Find(form, "box");
+        auto& name = Find(form, "name");
+        EXPECT_EQ(box.BoundsRect(), row.box);
+        EXPECT_EQ(name.BoundsRect(), row.name);
+        EXPECT_EQ(name.Font()->Height(), row.nameFont) << "a font of its own is scaled";
+        EXPECT_EQ(Find(form, "note").Font()->Height(), row.noteFont) << "a parent's font is followed";
+        EXPECT_EQ(form.PixelsPerInch(), row.scaled == std::string("True") ? 96 : 120);
+    }
+}
+
 TEST_F(FormLifetimeTest, ActivationAndHidingRunTheirEvents) {
     std::vector<std::string> events;
     TForm second(nullptr);
