@@ -291,9 +291,9 @@ BOOL GetMenuItemRect(HWND hwnd, HMENU menu, UINT position, RECT* rect) {
         return TRUE;
     HWND showing = nullptr;
     EnumWindows(
-        [&](HWND hwnd, LPARAM) {
-            if (stateOf(hwnd) && MenuOfWindow(hwnd) == menu && IsWindowVisible(hwnd))
-                showing = hwnd;
+        [&](HWND window, LPARAM) {
+            if (stateOf(window) && MenuOfWindow(window) == menu && IsWindowVisible(window))
+                showing = window;
             return showing ? FALSE : TRUE;
         },
         0);
