@@ -72,5 +72,14 @@ BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
 constexpr UINT SW_SCROLLCHILDREN = 0x0001;
 constexpr UINT SW_INVALIDATE = 0x0002;
 constexpr UINT SW_ERASE = 0x0004;
+// Moves the client pixels of `scrollRect` (the whole client area when null) by (dx, dy), never
+// drawing outside it or `clipRect`, and moves the window's pending update region along. What the
+// move uncovers is answered in `updateRegion` / `updateRect` and, with SW_INVALIDATE, made
+// invalid (erased first with SW_ERASE). SW_SCROLLCHILDREN moves the children that lie in the
+// scrolled area too. Answers the uncovered region's kind, or ERROR.
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT* clipRect, HRGN updateRegion,
+                   RECT* updateRect, UINT flags);
+// Invalidates and erases what is uncovered; without a scroll rectangle the children move too.
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scrollRect, const RECT* clipRect);
 
 } // namespace fundara::platform
