@@ -259,15 +259,27 @@ TEST_F(ScrollBars, AClickOnAnArrowOrBesideTheThumbAsksForALineOrAPage) {
 
 TEST_F(ScrollBars, AnArrowHeldDownRepeatsOnTheClockWhileTheMouseStaysOnIt) {
     const HWND hwnd = Create(WS_VSCROLL, 50);
+    const auto downArrow = [&] {
+        std::vector<COLORREF> pixels;
+        for (LONG y = 184; y < 200; ++y)
+            for (LONG x = 284; x < 300; ++x)
+                pixels.push_back(At(hwnd, x, y));
+        return pixels;
+    };
+    std::vector<COLORREF> held, heldOff;
     host.MoveMouse(OnWindow(barX, 192));
     host.PressButton();
     const std::vector<std::function<void()>> steps{
+        [&] { held = downArrow(); },
         [&] { host.AdvanceClock(399); },
         [&] { host.AdvanceClock(1); },
         [&] { host.AdvanceClock(50); },
         [&] { host.AdvanceClock(50); },
         [&] { host.MoveMouse(OnWindow(barX, 100)); },
-        [&] { host.AdvanceClock(200); },
+        [&] {
+            heldOff = downArrow();
+            host.AdvanceClock(200);
+        },
         [&] { host.MoveMouse(OnWindow(barX, 190)); },
         [&] { host.AdvanceClock(50); },
         [&] { host.ReleaseButton(); },
@@ -286,7 +298,8 @@ TEST_F(ScrollBars, AnArrowHeldDownRepeatsOnTheClockWhileTheMouseStaysOnIt) {
     host.AdvanceClock(1000);
     Pump();
     EXPECT_EQ(requests.size(), expected.size()) << "no repeat after the release";
-    (void)hwnd;
+    EXPECT_NE(held, downArrow()) << "the arrow looks pushed while held";
+    EXPECT_EQ(heldOff, downArrow()) << "and raised again while the mouse is off it";
 }
 
 TEST_F(ScrollBars, PagingHeldDownStopsWhenTheThumbReachesTheMouse) {
