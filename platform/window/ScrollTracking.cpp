@@ -108,16 +108,19 @@ void repeatWhileHeld(const BarPress& press, int part) {
 }
 
 // The thumb follows the mouse at the spot where it was grabbed; each new position it comes to is
-// reported as it is reached and once more when the button comes up.
+// reported as it is reached and once more when the button comes up. A drag given up with Escape
+// ends where it began.
 void dragThumb(const BarPress& press, POINT grabbed) {
     const ScrollBarParts start = press.Parts();
     const LONG trackStart = press.vertical ? start.track.top : start.track.left;
     const LONG grip = press.Along(grabbed) - (press.vertical ? start.thumb.top : start.thumb.left);
+    const ScrollBarState* before = press.State();
+    const int original = before ? before->pos : 0;
     if (ScrollBarState* state = press.State()) {
         state->tracking = true;
-        state->trackPos = state->pos;
+        state->trackPos = original;
     }
-    FollowMouse(press.hwnd, [&](const MSG& msg) {
+    const bool completed = FollowMouse(press.hwnd, [&](const MSG& msg) {
         ScrollBarState* state = press.State();
         if (!state || msg.message == WM_TIMER)
             return;
@@ -130,7 +133,7 @@ void dragThumb(const BarPress& press, POINT grabbed) {
         press.Send(SB_THUMBTRACK, pos);
     });
     if (const ScrollBarState* state = press.State())
-        press.Send(SB_THUMBPOSITION, state->trackPos);
+        press.Send(SB_THUMBPOSITION, completed ? state->trackPos : original);
     if (ScrollBarState* state = press.State()) {
         state->tracking = false;
         press.Redraw();

@@ -358,6 +358,25 @@ TEST_F(ScrollBars, DraggingTheThumbReportsTrackPositionsThenTheFinalOne) {
     EXPECT_EQ(ThumbRows(hwnd), Rows(16, 32)) << "released, the thumb shows the position again";
 }
 
+TEST_F(ScrollBars, EscapeDuringAThumbDragEndsItWhereItBegan) {
+    const HWND hwnd = Create(WS_VSCROLL, 10);
+    // At 10 the thumb covers rows 31..47; grabbed at 40 and dragged 76 pixels down: position 60.
+    host.MoveMouse(OnWindow(barX, 40));
+    host.PressButton();
+    host.MoveMouse(OnWindow(barX, 116));
+    host.WhenIdle([&] { host.TypeKey(VK_ESCAPE); });
+    host.WhenIdle([&] { host.ReleaseButton(); });
+    Pump();
+    std::vector<std::pair<WORD, WORD>> seen;
+    for (const Request& r : requests)
+        seen.emplace_back(r.code, r.pos);
+    const std::vector<std::pair<WORD, WORD>> expected{
+        {SB_THUMBTRACK, 60}, {SB_THUMBPOSITION, 10}, {SB_ENDSCROLL, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(ThumbRows(hwnd), Rows(31, 47));
+}
+
 TEST_F(ScrollBars, AWindowThatGoesWhileItsBarIsHeldEndsTheTracking) {
     const HWND hwnd = Create(WS_VSCROLL, 50);
     onRequest = [](HWND h, WORD code) {
