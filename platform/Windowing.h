@@ -13,5 +13,6 @@
 #include "platform/paint/PaintApi.h"
 #include "platform/timer/Timers.h"
 #include "platform/window/ControlMessages.h"
+#include "platform/window/ScrollApi.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowApi.h"

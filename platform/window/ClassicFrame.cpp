@@ -12,9 +12,10 @@
 #include "platform/paint/PaintApi.h"
 #include "platform/window/FrameGeometry.h"
 #include "platform/window/Internals.h"
-#include "platform/window/WindowSystem.h"
+#include "platform/window/ScrollApi.h"
 #include "platform/window/SystemMetrics.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 
@@ -22,9 +23,13 @@ namespace fundara::platform {
 
 namespace {
 
-bool empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
-RECT inflated(const RECT& r, LONG by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+RECT inflated(const RECT& r, LONG by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
 
 // The client area with its scroll bars: what a client edge surrounds.
 RECT clientWithScrollBars(const FrameLayout& layout) {
@@ -107,18 +112,6 @@ void paintCaption(HDC dc, const Window& window, const FrameLayout& layout, bool 
     paintCaptionButtons(dc, window, layout);
 }
 
-void paintScrollBar(HDC dc, const RECT& bar, bool vertical) {
-    if (empty(bar))
-        return;
-    FillRect(dc, &bar, GetSysColorBrush(COLOR_SCROLLBAR));
-    const LONG size = vertical ? bar.right - bar.left : bar.bottom - bar.top;
-    RECT first = vertical ? RECT{bar.left, bar.top, bar.right, bar.top + size} : RECT{bar.left, bar.top, bar.left + size, bar.bottom};
-    RECT last = vertical ? RECT{bar.left, bar.bottom - size, bar.right, bar.bottom}
-                         : RECT{bar.right - size, bar.top, bar.right, bar.bottom};
-    DrawFrameControl(dc, &first, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);
-    DrawFrameControl(dc, &last, DFC_SCROLL, vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT);
-}
-
 } // namespace
 
 void PaintClassicFrame(HWND hwnd, bool active) {
@@ -133,8 +126,10 @@ void PaintClassicFrame(HWND hwnd, bool active) {
         paintCaption(dc, *window, layout, active);
     if (!empty(layout.menuBar))
         PaintMenuBar(hwnd, dc, layout.menuBar);
-    paintScrollBar(dc, layout.verticalScrollBar, true);
-    paintScrollBar(dc, layout.horizontalScrollBar, false);
+    PaintScrollBar(dc, layout.verticalScrollBar, true, window->scrollBars[SB_VERT]);
+    PaintScrollBar(dc, layout.horizontalScrollBar, false, window->scrollBars[SB_HORZ]);
+    if (!empty(layout.scrollCorner))
+        FillRect(dc, &layout.scrollCorner, GetSysColorBrush(COLOR_BTNFACE));
     ReleaseDC(hwnd, dc);
 }
 

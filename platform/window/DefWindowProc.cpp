@@ -1,13 +1,12 @@
 #include "platform/gdi/DcAttributes.h"
-#include "platform/host/Host.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputApi.h"
 #include "platform/message/MessageApi.h"
 #include "platform/paint/PaintApi.h"
-#include "platform/window/Internals.h"
 #include "platform/window/ClassicFrame.h"
+#include "platform/window/Internals.h"
 #include "platform/window/WindowApi.h"
 
 #include <algorithm>
@@ -70,8 +69,10 @@ LRESULT onWindowPosChanging(HWND hwnd, LPARAM lParam) {
     if (!window || (pos->flags & SWP_NOSIZE) || IsMinimized(*window) || !WantsMinMaxInfo(window->style))
         return 0;
     const MINMAXINFO info = QueryMinMaxInfo(hwnd);
-    pos->cx = std::clamp(pos->cx, int(info.ptMinTrackSize.x), int(std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)));
-    pos->cy = std::clamp(pos->cy, int(info.ptMinTrackSize.y), int(std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y)));
+    pos->cx = std::clamp(pos->cx, int(info.ptMinTrackSize.x),
+                         int(std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x)));
+    pos->cy = std::clamp(pos->cy, int(info.ptMinTrackSize.y),
+                         int(std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y)));
     return 0;
 }
 
@@ -177,7 +178,8 @@ LRESULT onCancelMode(HWND hwnd) {
 // Controls ask their parent for colours; a parent that does not answer gives the classic ones: edits
 // on the window colour, everything else on the button face.
 LRESULT onControlColor(UINT message, WPARAM dc) {
-    const int background = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_3DFACE;
+    const int background =
+        message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_3DFACE;
     SetTextColor(HDC(dc), GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(HDC(dc), GetSysColor(background));
     return LRESULT(GetSysColorBrush(background));
@@ -192,41 +194,70 @@ LRESULT onClose(HWND hwnd) {
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCCREATE: return onNcCreate(hwnd, lParam);
-    case WM_SETICON: return DefaultSetIcon(hwnd, wParam, lParam);
-    case WM_GETICON: return DefaultGetIcon(hwnd, wParam);
-    case WM_NCCALCSIZE: return DefaultNcCalcSize(hwnd, wParam, lParam);
-    case WM_NCHITTEST: return DefaultNcHitTest(hwnd, lParam);
-    case WM_NCLBUTTONDOWN: return DefaultNcLButtonDown(hwnd, wParam, lParam);
-    case WM_NCLBUTTONDBLCLK: return DefaultNcLButtonDblClk(hwnd, wParam, lParam);
-    case WM_NCACTIVATE: return DefaultNcActivate(hwnd, wParam);
-    case WM_SYSCOMMAND: return DefaultSysCommand(hwnd, wParam, lParam);
-    case WM_SYSKEYDOWN: return DefaultSysKeyDown(hwnd, wParam, lParam);
-    case WM_SYSKEYUP: return DefaultSysKeyUp(hwnd, wParam);
-    case WM_SYSCHAR: return DefaultSysChar(hwnd, wParam);
-    case WM_GETTEXT: return onGetText(hwnd, wParam, lParam);
-    case WM_GETTEXTLENGTH: return onGetTextLength(hwnd);
-    case WM_SETTEXT: return onSetText(hwnd, lParam);
-    case WM_WINDOWPOSCHANGING: return onWindowPosChanging(hwnd, lParam);
-    case WM_WINDOWPOSCHANGED: return onWindowPosChanged(hwnd, lParam);
-    case WM_ACTIVATE: return onActivate(hwnd, wParam);
-    case WM_MOUSEACTIVATE: return onMouseActivate(hwnd, wParam, lParam);
-    case WM_SETCURSOR: return onSetCursor(hwnd, wParam, lParam);
-    case WM_MOUSEWHEEL: return askParent(hwnd, message, wParam, lParam);
-    case WM_CONTEXTMENU: return askParent(hwnd, message, wParam, lParam);
-    case WM_PAINT: return onPaint(hwnd);
-    case WM_NCPAINT: return onNcPaint(hwnd);
-    case WM_ERASEBKGND: return onEraseBackground(hwnd, wParam);
-    case WM_CANCELMODE: return onCancelMode(hwnd);
-    case WM_CLOSE: return onClose(hwnd);
+    case WM_NCCREATE:
+        return onNcCreate(hwnd, lParam);
+    case WM_SETICON:
+        return DefaultSetIcon(hwnd, wParam, lParam);
+    case WM_GETICON:
+        return DefaultGetIcon(hwnd, wParam);
+    case WM_NCCALCSIZE:
+        return DefaultNcCalcSize(hwnd, wParam, lParam);
+    case WM_NCHITTEST:
+        return DefaultNcHitTest(hwnd, lParam);
+    case WM_NCLBUTTONDOWN:
+        return DefaultNcLButtonDown(hwnd, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+        return DefaultNcLButtonDblClk(hwnd, wParam, lParam);
+    case WM_NCACTIVATE:
+        return DefaultNcActivate(hwnd, wParam);
+    case WM_SYSCOMMAND:
+        return DefaultSysCommand(hwnd, wParam, lParam);
+    case WM_SYSKEYDOWN:
+        return DefaultSysKeyDown(hwnd, wParam, lParam);
+    case WM_SYSKEYUP:
+        return DefaultSysKeyUp(hwnd, wParam);
+    case WM_SYSCHAR:
+        return DefaultSysChar(hwnd, wParam);
+    case WM_GETTEXT:
+        return onGetText(hwnd, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return onGetTextLength(hwnd);
+    case WM_SETTEXT:
+        return onSetText(hwnd, lParam);
+    case WM_WINDOWPOSCHANGING:
+        return onWindowPosChanging(hwnd, lParam);
+    case WM_WINDOWPOSCHANGED:
+        return onWindowPosChanged(hwnd, lParam);
+    case WM_ACTIVATE:
+        return onActivate(hwnd, wParam);
+    case WM_MOUSEACTIVATE:
+        return onMouseActivate(hwnd, wParam, lParam);
+    case WM_SETCURSOR:
+        return onSetCursor(hwnd, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        return ScrollByWheel(hwnd, wParam) ? 0 : askParent(hwnd, message, wParam, lParam);
+    case WM_CONTEXTMENU:
+        return askParent(hwnd, message, wParam, lParam);
+    case WM_PAINT:
+        return onPaint(hwnd);
+    case WM_NCPAINT:
+        return onNcPaint(hwnd);
+    case WM_ERASEBKGND:
+        return onEraseBackground(hwnd, wParam);
+    case WM_CANCELMODE:
+        return onCancelMode(hwnd);
+    case WM_CLOSE:
+        return onClose(hwnd);
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: return onControlColor(message, wParam);
-    default: return 0;
+    case WM_CTLCOLORSTATIC:
+        return onControlColor(message, wParam);
+    default:
+        return 0;
     }
 }
 

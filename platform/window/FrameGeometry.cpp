@@ -10,7 +10,9 @@ namespace fundara::platform {
 
 namespace {
 
-bool inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 RECT inset(const RECT& r, LONG dx, LONG dy) {
     RECT result{r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
@@ -19,7 +21,9 @@ RECT inset(const RECT& r, LONG dx, LONG dy) {
     return result;
 }
 
-bool hasCaption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool hasCaption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
 // Buttons sit right to left on the title bar: close, a gap, maximise and minimise side by side.
 void layoutCaptionButtons(FrameLayout& layout, DWORD style) {
@@ -28,12 +32,15 @@ void layoutCaptionButtons(FrameLayout& layout, DWORD style) {
     const RECT& caption = layout.caption;
     const LONG width = GetSystemMetrics(SM_CXSIZE) - 2, height = GetSystemMetrics(SM_CYSIZE) - 4;
     const LONG top = caption.top + 2;
-    layout.systemMenu = {caption.left, caption.top, caption.left + GetSystemMetrics(SM_CXSIZE), caption.bottom};
+    layout.systemMenu = {caption.left, caption.top, caption.left + GetSystemMetrics(SM_CXSIZE),
+                         caption.bottom};
     layout.closeButton = {caption.right - 2 - width, top, caption.right - 2, top + height};
     if (!(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)))
         return;
-    layout.maximizeButton = {layout.closeButton.left - 2 - width, top, layout.closeButton.left - 2, top + height};
-    layout.minimizeButton = {layout.maximizeButton.left - width, top, layout.maximizeButton.left, top + height};
+    layout.maximizeButton = {layout.closeButton.left - 2 - width, top, layout.closeButton.left - 2,
+                             top + height};
+    layout.minimizeButton = {layout.maximizeButton.left - width, top, layout.maximizeButton.left,
+                             top + height};
     layout.minimizeEnabled = (style & WS_MINIMIZEBOX) != 0;
     layout.maximizeEnabled = (style & WS_MAXIMIZEBOX) != 0;
 }
@@ -49,6 +56,12 @@ void layoutScrollBars(FrameLayout& layout, DWORD style) {
         const LONG top = std::max(client.top, client.bottom - GetSystemMetrics(SM_CYHSCROLL));
         layout.horizontalScrollBar = {client.left, top, client.right, client.bottom};
         client.bottom = top;
+    }
+    if ((style & WS_VSCROLL) && (style & WS_HSCROLL)) {
+        RECT& vertical = layout.verticalScrollBar;
+        vertical.bottom = layout.horizontalScrollBar.top;
+        layout.scrollCorner = {vertical.left, vertical.bottom, vertical.right,
+                               layout.horizontalScrollBar.bottom};
     }
 }
 

@@ -20,6 +20,7 @@ struct FrameLayout {
     RECT closeButton;
     RECT verticalScrollBar;
     RECT horizontalScrollBar;
+    RECT scrollCorner; // between the two bars when the window has both
     LONG border = 0;
     bool sizable = false;
     bool minimizeEnabled = false;

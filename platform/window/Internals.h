@@ -7,6 +7,8 @@
 #include "platform/window/WindowFlags.h"
 #include "platform/window/WindowSystem.h"
 
+#include <functional>
+
 namespace fundara::platform {
 
 // CreateWindow.cpp
@@ -98,6 +100,21 @@ WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit);
 // NonClientTracking.cpp: the modal loops that follow the mouse while a button is held.
 void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start);
 void TrackCaptionButton(HWND hwnd, LRESULT hit, POINT start);
+// The window timer a tracking loop may set to be woken while the mouse stands still.
+constexpr UINT_PTR TRACKING_TIMER_ID = 0xFFFA;
+// Runs a nested loop until the left button comes up over the captured window, handing the
+// window's mouse moves, the release and its tracking timer to `onMouse`; other messages are
+// dispatched as usual. Answers false when the loop was cancelled (Escape, capture lost, quit).
+bool FollowMouse(HWND hwnd, const std::function<void(const MSG&)>& onMouse);
+
+// ScrollBarPaint.cpp: a window scroll bar's arrows, track and thumb in the frame.
+void PaintScrollBar(HDC dc, const RECT& bar, bool vertical, const ScrollBarState& state);
+
+// ScrollTracking.cpp: presses on a window's scroll bars and the wheel over it.
+// Follows the mouse from a press on HTVSCROLL / HTHSCROLL until the button comes up.
+void TrackScrollBar(HWND hwnd, LRESULT hit, POINT screen);
+// Over a window with a vertical bar the wheel scrolls it by lines; answers false without one.
+bool ScrollByWheel(HWND hwnd, WPARAM wParam);
 
 // Timers.cpp
 void KillTimersOf(HWND hwnd);

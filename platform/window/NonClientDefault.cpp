@@ -11,7 +11,9 @@ namespace fundara::platform {
 
 namespace {
 
-POINT pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+POINT pointOf(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
 
 WPARAM commandForButton(HWND hwnd, LRESULT hit) {
     if (hit == HTCLOSE)
@@ -22,7 +24,9 @@ WPARAM commandForButton(HWND hwnd, LRESULT hit) {
 }
 
 // Sizing borders map onto the sizing command's edge codes 1..8 in the order HTLEFT..HTBOTTOMRIGHT.
-bool isSizingBorder(LRESULT hit) { return hit >= HTLEFT && hit <= HTBOTTOMRIGHT; }
+bool isSizingBorder(LRESULT hit) {
+    return hit >= HTLEFT && hit <= HTBOTTOMRIGHT;
+}
 
 // Alt pressed and released with no other key between selects the menu bar.
 HWND altAloneFor = nullptr;
@@ -36,7 +40,8 @@ FrameLayout WindowFrameLayout(const Window& window) {
 
 LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const Window* window = FindWindowObject(hwnd);
-    RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
+    RECT* rect =
+        wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
     if (!window || !rect)
         return 0;
     if (IsMinimized(*window)) {
@@ -46,7 +51,8 @@ LRESULT DefaultNcCalcSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     const RECT client = ComputeFrameLayout({rect->Width(), rect->Height()}, window->style, window->exStyle,
                                            window->menu != nullptr)
                             .client;
-    *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right, rect->top + client.bottom};
+    *rect = {rect->left + client.left, rect->top + client.top, rect->left + client.right,
+             rect->top + client.bottom};
     return 0;
 }
 
@@ -74,6 +80,8 @@ LRESULT DefaultNcLButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
         SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + WPARAM(HTSYSMENU), lParam);
     else if (code == HTMENU)
         TrackMenuBarAt(hwnd, pointOf(lParam));
+    else if (code == HTVSCROLL || code == HTHSCROLL)
+        TrackScrollBar(hwnd, code, pointOf(lParam));
     return 0;
 }
 
@@ -81,7 +89,9 @@ LRESULT DefaultNcLButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lParam) {
     const Window* window = FindWindowObject(hwnd);
     if (!window)
         return 0;
-    if (LRESULT(hit) == HTSYSMENU)
+    if (LRESULT(hit) == HTVSCROLL || LRESULT(hit) == HTHSCROLL) // a quick second press scrolls again
+        TrackScrollBar(hwnd, LRESULT(hit), pointOf(lParam));
+    else if (LRESULT(hit) == HTSYSMENU)
         SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
     else if (LRESULT(hit) == HTMENU) // the second press of a quick pair opens the menu as the first did
         TrackMenuBarAt(hwnd, pointOf(lParam));
@@ -163,6 +173,8 @@ LRESULT DefaultSysChar(HWND hwnd, WPARAM character) {
     return 0;
 }
 
-WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) { return commandForButton(hwnd, hit); }
+WPARAM CaptionButtonCommand(HWND hwnd, LRESULT hit) {
+    return commandForButton(hwnd, hit);
+}
 
 } // namespace fundara::platform

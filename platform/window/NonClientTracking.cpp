@@ -42,12 +42,39 @@ void place(HWND hwnd, const RECT& rect, bool moving) {
     SetWindowPos(hwnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), flags);
 }
 
-bool isMouseMessage(UINT message) { return message == WM_MOUSEMOVE || message == WM_LBUTTONUP; }
+bool isMouseMessage(UINT message) {
+    return message == WM_MOUSEMOVE || message == WM_LBUTTONUP;
+}
 
-// Runs a nested loop until the left button comes up over the captured window; other messages are
-// dispatched as usual. Answers false when the loop was cancelled (Escape, capture lost, quit).
-template <typename OnMouse>
-bool followMouse(HWND hwnd, OnMouse onMouse) {
+bool isTrackingTimer(const MSG& msg) {
+    return msg.message == WM_TIMER && msg.wParam == TRACKING_TIMER_ID;
+}
+
+bool onButton(HWND hwnd, LRESULT hit, POINT screen) {
+    const Window* window = FindWindowObject(hwnd);
+    if (!window)
+        return false;
+    const POINT origin = WindowOriginOnScreen(*window);
+    const FrameLayout layout = WindowFrameLayout(*window);
+    const RECT button = CaptionButtonRect(layout, hit);
+    const POINT local{screen.x - origin.x, screen.y - origin.y};
+    return local.x >= button.left && local.x < button.right && local.y >= button.top &&
+           local.y < button.bottom;
+}
+
+// The frame painter draws a held caption button pressed while the mouse stays on it.
+void showPressed(HWND hwnd, LRESULT hit) {
+    Window* window = FindWindowObject(hwnd);
+    if (!window || window->pressedCaptionButton == hit)
+        return;
+    window->pressedCaptionButton = hit;
+    const Region frameOnly;
+    InvalidateArea(hwnd, &frameOnly, false, true);
+}
+
+} // namespace
+
+bool FollowMouse(HWND hwnd, const std::function<void(const MSG&)>& onMouse) {
     SetCapture(hwnd);
     MSG msg;
     bool completed = false;
@@ -56,7 +83,7 @@ bool followMouse(HWND hwnd, OnMouse onMouse) {
             PostQuitMessage(int(msg.wParam));
             break;
         }
-        if (msg.hwnd == hwnd && isMouseMessage(msg.message)) {
+        if (msg.hwnd == hwnd && (isMouseMessage(msg.message) || isTrackingTimer(msg))) {
             onMouse(msg);
             if (msg.message == WM_LBUTTONUP) {
                 completed = true;
@@ -74,29 +101,6 @@ bool followMouse(HWND hwnd, OnMouse onMouse) {
     return completed;
 }
 
-bool onButton(HWND hwnd, LRESULT hit, POINT screen) {
-    const Window* window = FindWindowObject(hwnd);
-    if (!window)
-        return false;
-    const POINT origin = WindowOriginOnScreen(*window);
-    const FrameLayout layout = WindowFrameLayout(*window);
-    const RECT button = CaptionButtonRect(layout, hit);
-    const POINT local{screen.x - origin.x, screen.y - origin.y};
-    return local.x >= button.left && local.x < button.right && local.y >= button.top && local.y < button.bottom;
-}
-
-// The frame painter draws a held caption button pressed while the mouse stays on it.
-void showPressed(HWND hwnd, LRESULT hit) {
-    Window* window = FindWindowObject(hwnd);
-    if (!window || window->pressedCaptionButton == hit)
-        return;
-    window->pressedCaptionButton = hit;
-    const Region frameOnly;
-    InvalidateArea(hwnd, &frameOnly, false, true);
-}
-
-} // namespace
-
 void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start) {
     const bool moving = (command & 0xFFF0) == SC_MOVE;
     if (moving && IsZoomed(hwnd))
@@ -104,7 +108,7 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start) {
     const WPARAM edge = command & 0x000F;
     const RECT original = positionOf(hwnd);
     SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
-    const bool completed = followMouse(hwnd, [&](const MSG& msg) {
+    const bool completed = FollowMouse(hwnd, [&](const MSG& msg) {
         RECT rect = dragged(original, {msg.pt.x - start.x, msg.pt.y - start.y}, moving, edge);
         if (rect == positionOf(hwnd))
             return;
@@ -119,7 +123,7 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM command, POINT start) {
 void TrackCaptionButton(HWND hwnd, LRESULT hit, POINT start) {
     showPressed(hwnd, onButton(hwnd, hit, start) ? hit : 0);
     bool released = false;
-    const bool completed = followMouse(hwnd, [&](const MSG& msg) {
+    const bool completed = FollowMouse(hwnd, [&](const MSG& msg) {
         released = onButton(hwnd, hit, msg.pt);
         showPressed(hwnd, released ? hit : 0);
     });

@@ -2,8 +2,10 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Region.h"
+#include "platform/window/ScrollBarState.h"
 #include "platform/window/WindowProcedure.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,13 +60,14 @@ struct Window {
     Bitmap surface; // top-level windows only: what the window and its children paint into
     bool surfaceChanged = false;
 
-    bool frameActive = false; // the title bar's look, as the last WM_NCACTIVATE asked
+    bool frameActive = false;         // the title bar's look, as the last WM_NCACTIVATE asked
     LRESULT pressedCaptionButton = 0; // HTCLOSE, HTMINBUTTON or HTMAXBUTTON while held down
     bool destroying = false;
     std::unique_ptr<ClassState> classState;
     HMENU systemMenu = nullptr;
-    HMENU menu = nullptr; // top-level windows: the menu on the menu bar
-    int menuBarHot = -1;  // the bar item shown selected while the menu bar is in use
+    HMENU menu = nullptr;                     // top-level windows: the menu on the menu bar
+    int menuBarHot = -1;                      // the bar item shown selected while the menu bar is in use
+    std::array<ScrollBarState, 2> scrollBars; // indexed by SB_HORZ and SB_VERT
 };
 
 } // namespace fundara::platform

@@ -23,9 +23,21 @@ TEST(FrameGeometry, TheClientAreaOfEachBorderStyle) {
         {"sunken client edge", WS_CHILD, WS_EX_CLIENTEDGE, {2, 2, 298, 198}},
         {"no frame", WS_POPUP, 0, {0, 0, 300, 200}},
         {"vertical scroll bar", WS_CHILD | WS_VSCROLL, 0, {0, 0, 284, 200}},
+        {"both scroll bars", WS_CHILD | WS_VSCROLL | WS_HSCROLL, 0, {0, 0, 284, 184}},
     };
     for (const FrameCase& c : cases)
         EXPECT_EQ(ComputeFrameLayout(size, c.style, c.exStyle).client, c.client) << c.what;
+}
+
+TEST(FrameGeometry, BothScrollBarsLeaveACornerThatIsNeitherBar) {
+    const DWORD style = WS_CHILD | WS_VSCROLL | WS_HSCROLL;
+    const FrameLayout layout = ComputeFrameLayout({300, 200}, style, 0);
+    EXPECT_EQ(layout.verticalScrollBar, (RECT{284, 0, 300, 184}));
+    EXPECT_EQ(layout.horizontalScrollBar, (RECT{0, 184, 284, 200}));
+    EXPECT_EQ(layout.scrollCorner, (RECT{284, 184, 300, 200}));
+    EXPECT_EQ(FrameHitTest(layout, style, {290, 100}), HTVSCROLL);
+    EXPECT_EQ(FrameHitTest(layout, style, {100, 190}), HTHSCROLL);
+    EXPECT_EQ(FrameHitTest(layout, style, {290, 190}), HTNOWHERE);
 }
 
 struct HitCase {
@@ -38,19 +50,21 @@ TEST(FrameGeometry, HitTestingTheClassicFrame) {
     EXPECT_EQ(sizable.closeButton, (RECT{278, 6, 294, 20}));
     EXPECT_EQ(sizable.maximizeButton, (RECT{260, 6, 276, 20}));
     EXPECT_EQ(sizable.minimizeButton, (RECT{244, 6, 260, 20}));
-    for (const HitCase& c : {HitCase{{150, 100}, HTCLIENT}, HitCase{{150, 10}, HTCAPTION}, HitCase{{8, 10}, HTSYSMENU},
-                             HitCase{{280, 10}, HTCLOSE}, HitCase{{265, 10}, HTMAXBUTTON}, HitCase{{250, 10}, HTMINBUTTON},
-                             HitCase{{1, 100}, HTLEFT}, HitCase{{298, 100}, HTRIGHT}, HitCase{{150, 1}, HTTOP},
-                             HitCase{{150, 198}, HTBOTTOM}, HitCase{{1, 1}, HTTOPLEFT}, HitCase{{298, 198}, HTBOTTOMRIGHT},
-                             HitCase{{300, 100}, HTNOWHERE}})
-        EXPECT_EQ(FrameHitTest(sizable, WS_OVERLAPPEDWINDOW, c.point), c.hit) << c.point.x << "," << c.point.y;
+    for (const HitCase& c :
+         {HitCase{{150, 100}, HTCLIENT}, HitCase{{150, 10}, HTCAPTION}, HitCase{{8, 10}, HTSYSMENU},
+          HitCase{{280, 10}, HTCLOSE}, HitCase{{265, 10}, HTMAXBUTTON}, HitCase{{250, 10}, HTMINBUTTON},
+          HitCase{{1, 100}, HTLEFT}, HitCase{{298, 100}, HTRIGHT}, HitCase{{150, 1}, HTTOP},
+          HitCase{{150, 198}, HTBOTTOM}, HitCase{{1, 1}, HTTOPLEFT}, HitCase{{298, 198}, HTBOTTOMRIGHT},
+          HitCase{{300, 100}, HTNOWHERE}})
+        EXPECT_EQ(FrameHitTest(sizable, WS_OVERLAPPEDWINDOW, c.point), c.hit)
+            << c.point.x << "," << c.point.y;
 
     // System menu and minimise only: the maximise button is there but disabled, and a fixed frame
     // does not size.
     const DWORD single = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const FrameLayout fixed = ComputeFrameLayout({300, 200}, single, 0);
-    for (const HitCase& c : {HitCase{{265, 10}, HTCAPTION}, HitCase{{250, 10}, HTMINBUTTON}, HitCase{{1, 100}, HTBORDER},
-                             HitCase{{281, 10}, HTCLOSE}})
+    for (const HitCase& c : {HitCase{{265, 10}, HTCAPTION}, HitCase{{250, 10}, HTMINBUTTON},
+                             HitCase{{1, 100}, HTBORDER}, HitCase{{281, 10}, HTCLOSE}})
         EXPECT_EQ(FrameHitTest(fixed, single, c.point), c.hit) << c.point.x << "," << c.point.y;
 }
 
@@ -61,7 +75,8 @@ protected:
         top.Ignore({WM_NCHITTEST, WM_SETCURSOR, WM_GETMINMAXINFO, WM_NCPAINT, WM_ERASEBKGND, WM_PAINT});
     }
     HWND CreateForm() {
-        const HWND hwnd = CreateTopLevel("Top", {100, 100, 400, 300}, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE);
+        const HWND hwnd = CreateTopLevel("Top", {100, 100, 400, 300},
+                                         WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE);
         Pump();
         top.Clear();
         return hwnd;
@@ -80,7 +95,8 @@ TEST_F(NonClient, DraggingTheCaptionMovesTheWindow) {
     const POINT grab = OnWindow(hwnd, 150, 10);
     host.Drag(grab, {grab.x + 50, grab.y + 45}, 2);
     Pump();
-    std::vector<Expected> table{E::Posted(WM_NCMOUSEMOVE).W(HTCAPTION), E::Posted(WM_NCLBUTTONDOWN).W(HTCAPTION),
+    std::vector<Expected> table{E::Posted(WM_NCMOUSEMOVE).W(HTCAPTION),
+                                E::Posted(WM_NCLBUTTONDOWN).W(HTCAPTION),
                                 E::Sent(WM_SYSCOMMAND).W(SC_MOVE + HTCAPTION), E::Sent(WM_ENTERSIZEMOVE)};
     for (POINT corner : {POINT{125, 122}, POINT{150, 145}})
         for (Expected row : {E::Sent(WM_MOVING), E::Sent(WM_WINDOWPOSCHANGING), E::Sent(WM_WINDOWPOSCHANGED),
@@ -177,7 +193,8 @@ TEST_F(NonClient, AWindowThatAnswersTheNonClientMessagesReplacesTheDefaultFrame)
         return std::nullopt;
     });
     const HWND hwnd = CreateForm();
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     Pump();
     top.Clear();
     host.Drag(OnWindow(hwnd, 285, 12), OnWindow(hwnd, 200, 100), 1); // on the classic close button
