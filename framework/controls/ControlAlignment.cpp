@@ -20,6 +20,7 @@ void TWinControl::Realign() {
         if (control->Align() == alNone)
             AnchorControl(*control);
     aligning_ = false;
+    ControlsArranged();
 }
 
 void TWinControl::AlignControls(RECT& rect) {

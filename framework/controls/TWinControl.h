@@ -90,6 +90,8 @@ public:
 protected:
     virtual void CreateParams(TCreateParams& Params);
     void ChangeScale(int M, int D) override;
+    // Called once the children stand where aligning and anchoring put them.
+    virtual void ControlsArranged() {}
     void ScaleControls(int M, int D);
     virtual void CreateWnd();
     // Called once the window exists; controls send their window its initial state here.

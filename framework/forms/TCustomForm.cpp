@@ -63,6 +63,7 @@ FUNDARA_DEFINE_CLASS(TCustomForm, [] {
         .Component<TMainMenu>("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu)
         .Integer("PixelsPerInch", "Integer", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch)
         .Boolean("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled)
+        .Boolean("AutoScroll", &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll)
         .Event("OnCreate", &TCustomForm::OnCreate)
         .Event("OnShow", &TCustomForm::OnShow)
         .Event("OnHide", &TCustomForm::OnHide)
@@ -446,6 +447,10 @@ bool TCustomForm::HandleMessage(TMessage& Message) {
         }
         Activated((Message.WParam & 0xFFFF) != 0);
         return true;
+    case WM_VSCROLL:
+        return autoScroll_ && Scroll(SB_VERT, LOWORD(Message.WParam));
+    case WM_HSCROLL:
+        return autoScroll_ && Scroll(SB_HORZ, LOWORD(Message.WParam));
     case WM_GETMINMAXINFO:
         DefaultHandler(Message);
         ConstrainSize(*reinterpret_cast<MINMAXINFO*>(Message.LParam));

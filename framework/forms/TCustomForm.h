@@ -56,6 +56,11 @@ public:
     void SetPixelsPerInch(int Value) { pixelsPerInch_ = Value; }
     bool Scaled() const { return scaled_; }
     void SetScaled(bool Value) { scaled_ = Value; }
+    // Scroll bars appear when controls stand beyond the client area, and scroll them into view.
+    bool AutoScroll() const { return autoScroll_; }
+    void SetAutoScroll(bool Value);
+    // How far the controls are scrolled: the client area shows this point of the whole at its top left.
+    platform::POINT ScrollOffset() const { return scrollOffset_; }
     // The window's icon, big and small; while it is empty the window reports the application's.
     TIcon* Icon() { return &icon_; }
 
@@ -104,6 +109,7 @@ protected:
     bool HandleMessage(TMessage& Message) override;
     void Loaded() override;
     void DestroyWnd() override;
+    void ControlsArranged() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -118,6 +124,9 @@ private:
     void ConstrainSize(platform::MINMAXINFO& info) const;
     void ApplyConstraints();
     void ScaleToScreen();
+    void UpdateScrollBars();
+    void ScrollTo(platform::POINT offset);
+    bool Scroll(int bar, platform::WORD request);
     // Ends the modal loop unless OnCloseQuery or OnClose keeps the form open.
     void CloseModal();
 
@@ -130,6 +139,9 @@ private:
     TSizeConstraints constraints_;
     int pixelsPerInch_ = ScreenPixelsPerInch;
     bool scaled_ = true;
+    bool autoScroll_ = true;
+    bool updatingScrollBars_ = false;
+    platform::POINT scrollOffset_{0, 0};
     bool modal_ = false;
     int modalResult_ = 0;
     int clientWidth_ = -1;

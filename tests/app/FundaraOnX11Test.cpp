@@ -50,19 +50,24 @@ TEST(FundaraOnX11, TypingAndPressingEnterShowsTheSameResultsAsTheHeadlessProgram
     ASSERT_FALSE(WaitForWindowNamed("Fundara v.1.0").empty()) << fundara.Output();
     run("xdotool", {"type", "--delay", "20", "3"}); // the width field has the focus, its value selected
     run("xdotool", {"key", "Return"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string screen = outputFolder + "/fundara-x11.png";
-    run("xwd", {"-root", "-silent", "-out", outputFolder + "/fundara-x11.xwd"});
-    run("convert", {"xwd:" + outputFolder + "/fundara-x11.xwd", screen});
 
     const std::string headless = outputFolder + "/fundara-headless.png";
     const ProgramResult shot =
         RunProgram(BuiltProgram("fundara-headless"), {}, "type 3\nkey Enter\nshot " + headless + "\n");
     ASSERT_EQ(shot.exitCode, 0) << shot.err;
+    const std::string expected = resultsArea(headless);
 
-    const std::string onDisplay = resultsArea(screen);
+    // The program paints when it gets to it: on a loaded machine that may take a while.
+    const std::string screen = outputFolder + "/fundara-x11.png";
+    std::string onDisplay;
+    for (int attempt = 0; attempt < 20 && onDisplay != expected; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        run("xwd", {"-root", "-silent", "-out", outputFolder + "/fundara-x11.xwd"});
+        run("convert", {"xwd:" + outputFolder + "/fundara-x11.xwd", screen});
+        onDisplay = resultsArea(screen);
+    }
     ASSERT_EQ(onDisplay.size(), 580u * 230u * 3u) << "the screenshot could not be read";
-    EXPECT_TRUE(onDisplay == resultsArea(headless))
+    EXPECT_TRUE(onDisplay == expected)
         << "the results differ from the headless program's; compare " << screen << " with " << headless;
     unsetenv("DISPLAY");
 }
