@@ -70,10 +70,10 @@ TPersistent* component(const LayoutValue& value, const TObject& target, const TP
         wrongValue(value, target, property);
     if (platform::EqualsIgnoringCase(name->name, "nil"))
         return nullptr;
-    auto& owner = dynamic_cast<TComponent&>(root);
-    if (platform::EqualsIgnoringCase(owner.Name(), name->name))
-        return &owner;
-    if (TComponent* found = owner.FindComponent(name->name))
+    auto* owner = dynamic_cast<TComponent*>(&root);
+    if (owner && platform::EqualsIgnoringCase(owner->Name(), name->name))
+        return owner;
+    if (TComponent* found = owner ? owner->FindComponent(name->name) : nullptr)
         return found;
     throw LayoutError(value.line,
                       "there is no component '" + name->name + "' for " + describe(target, property));
@@ -112,7 +112,7 @@ void assignCollection(TObject& target, const TPropertyInfo& property, const Layo
         wrongValue(value, target, property);
     collection->Clear();
     for (const LayoutItem& item : *items)
-        assignProperties(*collection->Add(), item, root, nullptr);
+        assignProperties(*collection->Add(), item, root, nullptr); // items name only earlier components
 }
 
 TPropertyValue convert(const TObject& target, const TPropertyInfo& property, const LayoutValue& value,
