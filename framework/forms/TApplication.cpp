@@ -101,6 +101,13 @@ void TApplication::Restore() {
         mainForm_->SetWindowState(wsNormal);
 }
 
+// A form still running its modal loop waits until the loop is over.
+void TApplication::FreeReleasedForms() {
+    for (TCustomForm* form : std::vector<TCustomForm*>(released_))
+        if (!form->Modal())
+            delete form; // its destructor takes it off the list
+}
+
 void TApplication::FreeLater(TCustomForm* form) {
     if (std::ranges::find(released_, form) == released_.end())
         released_.push_back(form);
@@ -131,8 +138,7 @@ bool TApplication::ProcessMessage(bool wait) {
         HandleException(nullptr);
     }
     if (--dispatchDepth_ == 0)
-        while (!released_.empty())
-            delete released_.front(); // its destructor takes it off the list
+        FreeReleasedForms();
     return true;
 }
 

@@ -94,6 +94,7 @@ private:
     bool ProcessMessage(bool wait);
     bool IsKeyMessage(const platform::MSG& message);
     bool IsDialogChar(const platform::MSG& message);
+    void FreeReleasedForms();
     bool IsHookedMessage(platform::MSG& message);
     void ForEachEvents(const std::function<void(TApplicationEvents&)>& visit);
     THintTracker& Hints();

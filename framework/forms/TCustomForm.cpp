@@ -348,6 +348,18 @@ int TCustomForm::ShowModal() {
         }
     modal_ = true;
     modalResult_ = mrNone;
+    // The other forms come back however the loop ends, an escaping error included.
+    struct GiveBack {
+        TCustomForm& form;
+        std::vector<HWND> disabled;
+        ~GiveBack() {
+            for (HWND hwnd : disabled)
+                if (IsWindow(hwnd))
+                    EnableWindow(hwnd, TRUE);
+            form.modal_ = false;
+            form.Hide();
+        }
+    } giveBack{*this, std::move(disabled)};
     Show();
     while (modalResult_ == mrNone) {
         if (!Application()->HandleMessage()) {
@@ -359,11 +371,6 @@ int TCustomForm::ShowModal() {
         if (modalResult_ != mrNone)
             CloseModal();
     }
-    for (HWND hwnd : disabled)
-        if (IsWindow(hwnd))
-            EnableWindow(hwnd, TRUE);
-    modal_ = false;
-    Hide();
     return modalResult_;
 }
 

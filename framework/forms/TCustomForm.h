@@ -88,6 +88,7 @@ public:
     // Shows the form with every other form disabled until ModalResult is set (by a button's
     // ModalResult or by closing, which gives mrCancel); answers it with the form hidden again.
     int ShowModal();
+    bool Modal() const { return modal_; }
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int Value) { modalResult_ = Value; }
     // Frees the form once the message being handled is done with: the application's loop deletes

@@ -175,6 +175,21 @@ TEST_F(FormLifetimeTest, AFormReleasedFromItsOwnClickIsFreedOnlyAfterTheClickIsD
     EXPECT_NE(Application()->MainForm(), nullptr);
 }
 
+TEST_F(FormLifetimeTest, AModalFormReleasedMeanwhileIsFreedOnlyAfterItsLoop) {
+    bool gone = false;
+    auto* dialog = new TTrackedForm(nullptr, gone);
+    ReadLayout(*dialog, dialogLayout);
+    host.WhenIdle([&] {
+        dialog->Release();
+        host.Click(OnScreen(Find(*dialog, "ok"), 20, 10));
+    });
+    EXPECT_EQ(dialog->ShowModal(), mrOk);
+    EXPECT_FALSE(gone) << "not while its modal loop ran";
+    platform::PostMessage(main->Handle(), platform::WM_NULL, 0, 0);
+    Pump();
+    EXPECT_TRUE(gone);
+}
+
 struct CloseRow {
     const char* name;
     TCloseAction action;
