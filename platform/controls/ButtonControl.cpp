@@ -212,12 +212,6 @@ LRESULT onSetStyle(HWND hwnd, WPARAM style, LPARAM redraw) {
     return 0;
 }
 
-LRESULT onSetText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
-    repaint(hwnd);
-    return result;
-}
-
 LRESULT onPaint(HWND hwnd) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
@@ -269,7 +263,7 @@ LRESULT ButtonProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return GetStateFont<ButtonState>(hwnd);
     case WM_SETTEXT:
-        return onSetText(hwnd, wParam, lParam);
+        return SetTextAndRepaint(hwnd, wParam, lParam, FALSE);
     case WM_ENABLE:
         return onEnable(hwnd);
     case WM_ERASEBKGND:

@@ -3,6 +3,8 @@
 // The state a built-in class keeps on each of its windows.
 
 #include "platform/paint/PaintApi.h"
+#include "platform/window/Messages.h"
+#include "platform/window/WindowApi.h"
 #include "platform/window/WindowSystem.h"
 
 #include <memory>
@@ -31,6 +33,14 @@ template <typename State> LRESULT SetStateFont(HWND hwnd, WPARAM font, LPARAM re
     if (redraw)
         InvalidateRect(hwnd, nullptr, erase);
     return 0;
+}
+
+// WM_SETTEXT of a built-in class that draws its text itself: the window keeps the text, the
+// control shows it at its next paint.
+inline LRESULT SetTextAndRepaint(HWND hwnd, WPARAM wParam, LPARAM lParam, BOOL erase) {
+    const LRESULT result = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, erase);
+    return result;
 }
 
 template <typename State> LRESULT GetStateFont(HWND hwnd) {

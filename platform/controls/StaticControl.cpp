@@ -103,12 +103,6 @@ LRESULT onGetIcon(HWND hwnd) {
     return state ? LRESULT(state->icon) : 0;
 }
 
-LRESULT onSetText(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    const LRESULT result = DefWindowProc(hwnd, WM_SETTEXT, wParam, lParam);
-    repaint(hwnd);
-    return result;
-}
-
 LRESULT onEnable(HWND hwnd) {
     repaint(hwnd);
     return 0;
@@ -125,7 +119,7 @@ LRESULT StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_SETTEXT:
-        return onSetText(hwnd, wParam, lParam);
+        return SetTextAndRepaint(hwnd, wParam, lParam, TRUE);
     case WM_SETFONT:
         return SetStateFont<StaticState>(hwnd, wParam, lParam, TRUE);
     case WM_GETFONT:
