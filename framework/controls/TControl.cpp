@@ -143,8 +143,9 @@ void TControl::UpdateAnchorBase() {
     anchorBaseSet_ = true;
 }
 
+// Any child's move may change what its parent arranges, the extent a form scrolls over included.
 void TControl::RequestAlign() {
-    if (parent_ && align_ != alNone)
+    if (parent_)
         parent_->Realign();
 }
 

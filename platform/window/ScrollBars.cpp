@@ -66,7 +66,8 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
     const int pos = state->pos;
     if (info->fMask & (SIF_RANGE | SIF_PAGE))
         showOrDisableForRange(hwnd, bar, *state, (info->fMask & SIF_DISABLENOSCROLL) != 0);
-    if (redraw && IsWindow(hwnd))
+    // A hidden bar has nothing to draw again; showing or hiding one redraws the frame by itself.
+    if (redraw && IsWindow(hwnd) && (DWORD(GetWindowLong(hwnd, GWL_STYLE)) & styleOf(bar)))
         redrawFrame(hwnd);
     return pos;
 }

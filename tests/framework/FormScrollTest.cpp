@@ -87,6 +87,35 @@ TEST_F(FormScrollTest, NoScrollBarsWhenTheControlsFitOrTheFormDoesNotScroll) {
     }
 }
 
+TEST_F(FormScrollTest, ControlsThatStillFitDoNotRepaintTheFrame) {
+    Open("True", 90);
+    int framePaints = 0;
+    const std::function<void(TMessage&)> saved = form->WindowProc;
+    form->WindowProc = [&](TMessage& message) {
+        framePaints += message.Msg == WM_NCPAINT;
+        saved(message);
+    };
+    auto* far = static_cast<TControl*>(form->FindComponent("far"));
+    auto* bar = static_cast<TControl*>(form->FindComponent("bar"));
+    for (int step = 1; step <= 5; ++step) {
+        far->SetLeft(10 + step);
+        bar->SetHeight(5 + step);
+        Pump();
+    }
+    EXPECT_EQ(framePaints, 0) << "no bar is shown, so there is no bar to draw again";
+    form->WindowProc = saved;
+}
+
+TEST_F(FormScrollTest, AControlMovedBeyondTheClientAreaBringsTheBarAndBackTakesItAway) {
+    Open("True", 90);
+    ASSERT_FALSE(HasBar(WS_VSCROLL));
+    auto* far = static_cast<TControl*>(form->FindComponent("far"));
+    far->SetTop(300);
+    EXPECT_TRUE(HasBar(WS_VSCROLL));
+    far->SetTop(90);
+    EXPECT_FALSE(HasBar(WS_VSCROLL));
+}
+
 TEST_F(FormScrollTest, TurningAutoScrollOffPutsTheControlsBackAndTakesTheBarsAway) {
     Open("True", 300);
     form->Perform(WM_VSCROLL, SB_BOTTOM, 0);
